@@ -1,0 +1,124 @@
+#include "display_mode.h"
+#include "frmMain.h"
+
+namespace tallyvex {
+
+namespace {
+
+constexpr ui::Colour FieldColour { 128, 255, 255 };
+constexpr ui::Colour FocusColour { 192, 255, 255 };
+
+bool IsByteBoundary(int bit)
+{
+    return bit == 8 || bit == 16 || bit == 24;
+}
+
+} // namespace
+
+void FrmMain::Form_Load()
+{
+    for (int i = 1; i <= 31; ++i) {
+        chkBit.Load(i);
+        lblBit.Load(i);
+        chkBit(i).SetLeft(chkBit(i - 1).Left() - chkBit(0).Width());
+        // A gap one box wide between bytes.
+        if (IsByteBoundary(i))
+            chkBit(i).SetLeft(chkBit(i).Left() - chkBit(0).Width());
+        lblBit(i).SetLeft(chkBit(i).Left());
+        chkBit(i).SetVisible(true);
+        lblBit(i).SetVisible(true);
+        lblBit(i).SetCaption(std::to_string(i));
+    }
+    RecalcFromBits();
+}
+
+void FrmMain::RecalcFromBits()
+{
+    Recalculating = true;
+    BitsToText();
+    const int mode = GetOption();
+    BinToBytes(mode);
+    BinToWords(mode);
+    BinToLong(mode);
+    BinToAscii();
+    BinToFloat();
+    Recalculating = false;
+}
+
+int FrmMain::GetOption() const
+{
+    int mode = ModeHex;
+    for (int i = 0; i <= 2; ++i) {
+        if (optDec(i).Value())
+            mode = i;
+    }
+    return mode;
+}
+
+void FrmMain::chkBit_Click(int)
+{
+    RecalcFromBits();
+}
+
+void FrmMain::optDec_Click(int)
+{
+    RecalcFromBits();
+}
+
+// A field that holds the focus is locked: refreshes leave its text as the user typed it.
+void FrmMain::LockField(ui::TextBox& field)
+{
+    field.SetTag("1");
+    field.SetBackColor(FocusColour);
+}
+
+// Leaving a field unlocks it and rewrites it in canonical form.
+void FrmMain::UnlockField(ui::TextBox& field)
+{
+    field.SetTag("0");
+    field.SetBackColor(FieldColour);
+    RecalcFromBits();
+}
+
+void FrmMain::txtByte_GotFocus(int Index)
+{
+    LockField(txtByte(Index));
+}
+void FrmMain::txtByte_LostFocus(int Index)
+{
+    UnlockField(txtByte(Index));
+}
+void FrmMain::txtWord_GotFocus(int Index)
+{
+    LockField(txtWord(Index));
+}
+void FrmMain::txtWord_LostFocus(int Index)
+{
+    UnlockField(txtWord(Index));
+}
+void FrmMain::txtLong_GotFocus()
+{
+    LockField(txtLong);
+}
+void FrmMain::txtLong_LostFocus()
+{
+    UnlockField(txtLong);
+}
+void FrmMain::txtAscii_GotFocus()
+{
+    LockField(txtAscii);
+}
+void FrmMain::txtAscii_LostFocus()
+{
+    UnlockField(txtAscii);
+}
+void FrmMain::txtFloat_GotFocus()
+{
+    LockField(txtFloat);
+}
+void FrmMain::txtFloat_LostFocus()
+{
+    UnlockField(txtFloat);
+}
+
+} // namespace tallyvex

@@ -1,0 +1,101 @@
+#include "display_mode.h"
+#include "frmMain.h"
+#include "view_text.h"
+
+#include <array>
+
+namespace tallyvex {
+
+namespace {
+
+bool IsLocked(const ui::TextBox& field)
+{
+    return field.Tag() == "1";
+}
+
+// The text of a number in a display mode; `bits` is its width, for the signed reading.
+std::string NumberText(std::int64_t value, int bits, int tDec)
+{
+    if (tDec == ModeHex)
+        return DecToHex(value, bits / 4);
+    const std::int64_t topBit = std::int64_t { 1 } << (bits - 1);
+    if (tDec == ModeSigned && value >= topBit)
+        return DecimalText(value - 2 * topBit);
+    return DecimalText(value);
+}
+
+} // namespace
+
+std::int64_t FrmMain::BitsValue(int first, int count) const
+{
+    std::int64_t value = 0;
+    for (int k = 0; k < count; ++k) {
+        if (chkBit(first + k).Value() == 1)
+            value += std::int64_t { 1 } << k;
+    }
+    return value;
+}
+
+void FrmMain::BitsToText()
+{
+    std::string text = " ";
+    for (int n = 31; n >= 0; --n) {
+        if (n == 27 || n == 19 || n == 11 || n == 3)
+            text += '.';
+        if (n == 23 || n == 15 || n == 7)
+            text += std::string(11, ' ');
+        text += chkBit(n).Value() == 1 ? '1' : '0';
+    }
+    txtBits.SetText(text);
+}
+
+void FrmMain::BinToBytes(int tDec)
+{
+    for (int i = 0; i < 4; ++i) {
+        const std::int64_t value = BitsValue(8 * i, 8);
+        if (!IsLocked(txtByte(i)))
+            txtByte(i).SetText(NumberText(value, 8, tDec));
+    }
+}
+
+void FrmMain::BinToWords(int tDec)
+{
+    for (int i = 0; i < 2; ++i) {
+        const std::int64_t value = BitsValue(16 * i, 16);
+        if (!IsLocked(txtWord(i)))
+            txtWord(i).SetText(NumberText(value, 16, tDec));
+    }
+}
+
+void FrmMain::BinToLong(int tDec)
+{
+    const std::int64_t value = BitsValue(0, 32);
+    if (IsLocked(txtLong))
+        return;
+    // Hex is written from the value too, not joined from the word fields: a word being edited
+    // would otherwise leak its unfinished text into this field.
+    txtLong.SetText(NumberText(value, 32, tDec));
+}
+
+void FrmMain::BinToAscii()
+{
+    if (IsLocked(txtAscii))
+        return;
+    std::string text;
+    for (int i = 0; i < 4; ++i)
+        text += static_cast<char>(BitsValue(8 * i, 8));
+    // The field keeps only the characters before the first zero byte.
+    txtAscii.SetText(text);
+}
+
+void FrmMain::BinToFloat()
+{
+    if (IsLocked(txtFloat))
+        return;
+    std::array<std::uint8_t, 4> bytes {};
+    for (int i = 0; i < 4; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(BitsValue(8 * i, 8));
+    txtFloat.SetText(SingleToText(Bytes_to_Single(bytes, 0)));
+}
+
+} // namespace tallyvex

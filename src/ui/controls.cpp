@@ -1,0 +1,245 @@
+#include "controls.h"
+
+#include "single_byte_charset.h"
+#include "text_box_widget.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tallyvex::ui {
+
+namespace {
+
+template <class Widget> void NameElement(Widget* widget, int Index, const ElementNames& names)
+{
+    const QString index = QString::number(Index);
+    widget->setObjectName(QString::fromStdString(names.objectName) + '(' + index + ')');
+    if (!names.accessiblePrefix.empty())
+        widget->setAccessibleName(QString::fromStdString(names.accessiblePrefix) + index);
+}
+
+// The copy that Load makes: size, top, colours, font and caption of the original, hidden.
+template <class Widget> Widget* HiddenCopy(const Widget& original)
+{
+    auto* copy = new Widget(original.text(), original.parentWidget());
+    copy->setGeometry(original.geometry());
+    copy->setPalette(original.palette());
+    copy->setAutoFillBackground(original.autoFillBackground());
+    copy->setFont(original.font());
+    copy->setFocusPolicy(original.focusPolicy());
+    copy->setVisible(false);
+    return copy;
+}
+
+void MoveLeft(QWidget* widget, int twips)
+{
+    widget->move(PixelsFromTwips(twips), widget->y());
+}
+
+std::u32string_view UpToFirstZero(const std::u32string& text)
+{
+    return std::u32string_view(text).substr(0, text.find(U'\0'));
+}
+
+std::u32string Utf32(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::u32string(characters.begin(), characters.end());
+}
+
+} // namespace
+
+// Check box
+
+CheckBox::CheckBox(QCheckBox* widget)
+    : widget_(widget)
+{
+    QObject::connect(widget_, &QAbstractButton::toggled, widget_, [this] { Raise(Click); });
+}
+
+CheckBox::~CheckBox()
+{
+    QObject::disconnect(widget_, &QAbstractButton::toggled, widget_, nullptr);
+}
+
+int CheckBox::Value() const
+{
+    return widget_->isChecked() ? 1 : 0;
+}
+void CheckBox::SetValue(int value)
+{
+    widget_->setChecked(value != 0);
+}
+int CheckBox::Left() const
+{
+    return TwipsFromPixels(widget_->x());
+}
+void CheckBox::SetLeft(int twips)
+{
+    MoveLeft(widget_, twips);
+}
+int CheckBox::Width() const
+{
+    return TwipsFromPixels(widget_->width());
+}
+void CheckBox::SetVisible(bool visible)
+{
+    widget_->setVisible(visible);
+}
+
+void CheckBox::ForwardEvents(IndexedEvents& events, int Index)
+{
+    Click = [&events, Index] { Raise(events.Click, Index); };
+}
+
+std::unique_ptr<CheckBox> CheckBox::LoadCopy(
+    int Index, const ElementNames& names, const CheckBox& previous) const
+{
+    QCheckBox* copy = HiddenCopy(*widget_);
+    QWidget::setTabOrder(previous.widget_, copy);
+    NameElement(copy, Index, names);
+    return std::make_unique<CheckBox>(copy);
+}
+
+// Label
+
+Label::Label(QLabel* widget)
+    : widget_(widget)
+{ }
+
+void Label::SetCaption(std::string_view caption)
+{
+    widget_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void Label::SetLeft(int twips)
+{
+    MoveLeft(widget_, twips);
+}
+void Label::SetVisible(bool visible)
+{
+    widget_->setVisible(visible);
+}
+
+std::unique_ptr<Label> Label::LoadCopy(int Index, const ElementNames& names, const Label&) const
+{
+    QLabel* copy = HiddenCopy(*widget_);
+    copy->setAlignment(widget_->alignment());
+    NameElement(copy, Index, names);
+    return std::make_unique<Label>(copy);
+}
+
+// Text box
+
+TextBox::TextBox(TextBoxWidget* widget)
+    : widget_(widget)
+{
+    widget_->SetOwner(this);
+    QObject::connect(widget_, &QLineEdit::textChanged, widget_, [this] { Raise(Change); });
+}
+
+TextBox::~TextBox()
+{
+    widget_->SetOwner(nullptr);
+    QObject::disconnect(widget_, &QLineEdit::textChanged, widget_, nullptr);
+}
+
+std::string TextBox::Text() const
+{
+    return CodesOfText(UpToFirstZero(Utf32(widget_->text())));
+}
+
+void TextBox::SetText(std::string_view text)
+{
+    const std::u32string characters = TextOfCodes(text.substr(0, text.find('\0')));
+    const QString shown
+        = QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+    // Writing the same text again would still move the caret and clear the undo history.
+    if (shown != widget_->text())
+        widget_->setText(shown);
+}
+
+int TextBox::SelLength() const
+{
+    return static_cast<int>(widget_->selectedText().toUcs4().size());
+}
+
+void TextBox::SetSelStart(int position)
+{
+    // Positions count characters; the line edit counts UTF-16 units.
+    const QString text = widget_->text();
+    qsizetype unit = 0;
+    for (int i = 0; i < position && unit < text.size(); ++i)
+        unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
+    widget_->setCursorPosition(static_cast<int>(unit));
+}
+
+void TextBox::SetBackColor(Colour colour)
+{
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Base, QColor(colour.red, colour.green, colour.blue));
+    widget_->setPalette(palette);
+}
+
+void TextBox::SetFocus()
+{
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void TextBox::ForwardEvents(IndexedEvents& events, int Index)
+{
+    Change = [&events, Index] { Raise(events.Change, Index); };
+    KeyPress
+        = [&events, Index](std::int16_t& KeyAscii) { Raise(events.KeyPress, Index, KeyAscii); };
+    GotFocus = [&events, Index] { Raise(events.GotFocus, Index); };
+    LostFocus = [&events, Index] { Raise(events.LostFocus, Index); };
+}
+
+// Option button
+
+OptionButton::OptionButton(QRadioButton* widget)
+    : widget_(widget)
+{
+    QObject::connect(widget_, &QAbstractButton::toggled, widget_, [this](bool selected) {
+        if (selected)
+            Raise(Click);
+    });
+}
+
+OptionButton::~OptionButton()
+{
+    QObject::disconnect(widget_, &QAbstractButton::toggled, widget_, nullptr);
+}
+
+bool OptionButton::Value() const
+{
+    return widget_->isChecked();
+}
+
+void OptionButton::ForwardEvents(IndexedEvents& events, int Index)
+{
+    Click = [&events, Index] { Raise(events.Click, Index); };
+}
+
+// Command button
+
+CommandButton::CommandButton(QPushButton* widget)
+    : widget_(widget)
+{
+    QObject::connect(widget_, &QAbstractButton::clicked, widget_, [this] { Raise(Click); });
+}
+
+CommandButton::~CommandButton()
+{
+    QObject::disconnect(widget_, &QAbstractButton::clicked, widget_, nullptr);
+}
+
+void CommandButton::ForwardEvents(IndexedEvents& events, int Index)
+{
+    Click = [&events, Index] { Raise(events.Click, Index); };
+}
+
+} // namespace tallyvex::ui

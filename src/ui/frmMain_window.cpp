@@ -1,0 +1,222 @@
+#include "frmMain_window.h"
+
+#include "text_box_widget.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#ifndef TALLYVEX_WEB_ADDRESS
+#define TALLYVEX_WEB_ADDRESS "www.tallyvex.example"
+#endif
+
+namespace tallyvex::ui {
+
+namespace {
+
+struct Twips
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+const QColor FieldColour(128, 255, 255);
+
+void Place(QWidget* widget, const char* name, Twips place)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(PixelsFromTwips(place.left), PixelsFromTwips(place.top),
+        PixelsFromTwips(place.width), PixelsFromTwips(place.height));
+}
+
+QFont ButtonFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+QFont FieldFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+QFont BitNumberFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(6.75);
+    return font;
+}
+
+QString Spaces(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, Twips place)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    Place(frame, name, place);
+    return frame;
+}
+
+template <class Button>
+Button* ButtonAt(QWidget* parent, const char* name, const char* caption, Twips place)
+{
+    auto* button = new Button(QString::fromLatin1(caption), parent);
+    button->setFont(ButtonFont());
+    Place(button, name, place);
+    return button;
+}
+
+std::unique_ptr<CommandButton> Command(
+    QWidget* parent, const char* name, const char* caption, Twips place)
+{
+    return std::make_unique<CommandButton>(ButtonAt<QPushButton>(parent, name, caption, place));
+}
+
+std::unique_ptr<TextBox> Field(QWidget* parent, const char* name, Twips place)
+{
+    auto* field = new TextBoxWidget(parent);
+    field->setFont(FieldFont());
+    field->setAlignment(Qt::AlignCenter);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, FieldColour);
+    field->setPalette(palette);
+    Place(field, name, place);
+    return std::make_unique<TextBox>(field);
+}
+
+} // namespace
+
+FrmMainWindow::FrmMainWindow(QWidget* parent)
+    : QWidget(parent)
+    , controls_(std::make_unique<FrmMainControls>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tallyvex - " TALLYVEX_WEB_ADDRESS));
+    resize(PixelsFromTwips(7410), PixelsFromTwips(4245));
+    FrmMainControls& c = *controls_;
+
+    const struct
+    {
+        const char* caption;
+        Twips place;
+    } options[] = {
+        { "Hex", { 525, 90, 1260, 345 } },
+        { "Decimal unsigned", { 1620, 75, 1770, 375 } },
+        { "Decimal signed", { 3120, 75, 1425, 375 } },
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto name = QStringLiteral("optDec(%1)").arg(i).toLatin1();
+        auto* option
+            = ButtonAt<QRadioButton>(this, name.constData(), options[i].caption, options[i].place);
+        option->setChecked(i == 0);
+        c.optDec.Add(i, std::make_unique<OptionButton>(option));
+    }
+    c.cmdInvert = Command(this, "cmdInvert", "Invert", { 4680, 90, 825, 345 });
+    c.cmdSet = Command(this, "cmdSet", "Set", { 5565, 90, 825, 345 });
+    c.cmdClr = Command(this, "cmdClr", "Clear", { 6450, 90, 825, 345 });
+
+    QGroupBox* bits = Frame(this, "Frame3", QStringLiteral("Bits"), { 165, 465, 7140, 1215 });
+    QGroupBox* bytes = Frame(this, "Frame1",
+        Spaces(16) + "Byte 3" + Spaces(26) + "Byte 2" + Spaces(29) + "Byte 1" + Spaces(26)
+            + "Byte 0",
+        { 150, 1605, 7140, 780 });
+    QGroupBox* words = Frame(this, "Frame2", Spaces(31) + "High Word" + Spaces(57) + "Low Word",
+        { 150, 2415, 7140, 825 });
+    QGroupBox* columns = Frame(this, "v",
+        Spaces(21) + "Ascii" + Spaces(38) + "32 Bit Value" + Spaces(31) + "32 Bit IEEE Float",
+        { 150, 3285, 7140, 885 });
+
+    auto* label1 = new QLabel(QStringLiteral("I knew you would look !!!"), this);
+    QFont label1Font(QStringLiteral("DejaVu Sans"));
+    label1Font.setPointSizeF(24);
+    label1->setFont(label1Font);
+    Place(label1, "Label1", { 1110, 4590, 5760, 705 });
+    auto* picture2 = new QLabel(this);
+    Place(picture2, "Picture2", { 7545, 4425, 2340, 3555 });
+
+    auto* bitNumber = new QLabel(QStringLiteral("0"), bits);
+    bitNumber->setAlignment(Qt::AlignCenter);
+    bitNumber->setFont(BitNumberFont());
+    Place(bitNumber, "lblBit(0)", { 6780, 195, 180, 180 });
+    c.lblBit.Add(0, std::make_unique<Label>(bitNumber));
+    auto* bit = new QCheckBox(bits);
+    bit->setAutoFillBackground(true);
+    QPalette bitPalette = bit->palette();
+    bitPalette.setColor(QPalette::Window, FieldColour);
+    bit->setPalette(bitPalette);
+    bit->setAccessibleName(QStringLiteral("Bit 0"));
+    Place(bit, "chkBit(0)", { 6780, 420, 195, 195 });
+    c.chkBit.Add(0, std::make_unique<CheckBox>(bit));
+    c.cmdLshift = Command(bits, "cmdLshift", "<<", { -45, 735, 390, 285 });
+    c.txtBits = Field(bits, "txtBits", { 300, 735, 6510, 300 });
+    c.cmdRshift = Command(bits, "cmdRshift", ">>", { 6765, 750, 390, 285 });
+
+    const Twips bytePlaces[] = {
+        { 5745, 300, 700, 360 },
+        { 4110, 300, 700, 360 },
+        { 2370, 300, 700, 360 },
+        { 720, 300, 700, 360 },
+    };
+    for (int i = 0; i < 4; ++i) {
+        const auto name = QStringLiteral("txtByte(%1)").arg(i).toLatin1();
+        c.txtByte.Add(i, Field(bytes, name.constData(), bytePlaces[i]));
+    }
+    c.cmdSwap.Add(1, Command(bytes, "cmdSwap(1)", "Swap", { 1605, 375, 585, 210 }));
+    c.cmdSwap.Add(0, Command(bytes, "cmdSwap(0)", "Swap", { 4980, 375, 585, 210 }));
+
+    c.txtWord.Add(1, Field(words, "txtWord(1)", { 1275, 315, 1200, 360 }));
+    c.cmdSwap.Add(2, Command(words, "cmdSwap(2)", "Swap", { 3255, 390, 585, 210 }));
+    c.txtWord.Add(0, Field(words, "txtWord(0)", { 4650, 315, 1200, 360 }));
+
+    c.txtAscii = Field(columns, "txtAscii", { 795, 320, 930, 360 });
+    c.txtLong = Field(columns, "txtLong", { 2760, 320, 1575, 360 });
+    c.cmdSwap.Add(3, Command(columns, "cmdSwap(3)", "Reverse Endian", { 2775, 660, 1545, 210 }));
+    c.txtFloat = Field(columns, "txtFloat", { 4950, 320, 1950, 360 });
+    c.cmdFloats.Add(0, Command(columns, "cmdFloats(0)", "NAN", { 4980, 660, 570, 210 }));
+    c.cmdFloats.Add(1, Command(columns, "cmdFloats(1)", "- INF", { 5625, 660, 570, 210 }));
+    c.cmdFloats.Add(2, Command(columns, "cmdFloats(2)", "+ INF", { 6285, 660, 570, 210 }));
+
+    picture2->setFocusPolicy(Qt::TabFocus);
+    tabOrder_ = { c.txtBits->widget(), c.txtByte(0).widget(), c.txtByte(1).widget(),
+        c.txtByte(2).widget(), c.txtByte(3).widget(), c.txtWord(1).widget(), c.txtWord(0).widget(),
+        c.chkBit(0).widget(), c.txtLong->widget(), c.optDec(0).widget(), c.optDec(1).widget(),
+        c.optDec(2).widget(), c.cmdInvert->widget(), c.cmdLshift->widget(), c.cmdRshift->widget(),
+        c.cmdSet->widget(), c.cmdClr->widget(), c.txtAscii->widget(), c.txtFloat->widget(),
+        c.cmdFloats(0).widget(), c.cmdFloats(1).widget(), c.cmdFloats(2).widget(),
+        c.cmdSwap(1).widget(), c.cmdSwap(0).widget(), c.cmdSwap(2).widget(), c.cmdSwap(3).widget(),
+        picture2 };
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+FrmMainWindow::~FrmMainWindow()
+{
+    // The controls go first, while their widgets still exist, so that no event of a widget
+    // being destroyed reaches a handler.
+    controls_.reset();
+}
+
+void FrmMainWindow::setVisible(bool visible)
+{
+    if (visible && !loaded_) {
+        loaded_ = true;
+        Raise(controls_->Load);
+        // On first display the focus goes to the first control in tab order.
+        tabOrder_.front()->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::setVisible(visible);
+}
+
+} // namespace tallyvex::ui
