@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libqt6svg6
+  fonts-dejavu-core fonts-dejavu-extra fonts-paratype
   libgtest-dev libbenchmark-dev
-  clang-format xvfb xauth locales
+  clang-format xvfb xauth x11-utils locales
 )
 
 as_root() {

@@ -1,5 +1,7 @@
 #include "frmMain_window.h"
 
+#include "artwork.h"
+#include "option_button_widget.h"
 #include "text_box_widget.h"
 #include "twips.h"
 
@@ -7,7 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 
 #ifndef TALLYVEX_WEB_ADDRESS
 #define TALLYVEX_WEB_ADDRESS "www.tallyvex.example"
@@ -34,26 +37,12 @@ void Place(QWidget* widget, const char* name, Twips place)
         PixelsFromTwips(place.width), PixelsFromTwips(place.height));
 }
 
-QFont ButtonFont()
+// A font of the design. The look maps its Windows family names to fonts that Linux has.
+QFont DesignFont(const char* family, qreal points, QFont::Weight weight = QFont::Normal)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
-QFont FieldFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
-
-QFont BitNumberFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(6.75);
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setWeight(weight);
     return font;
 }
 
@@ -62,9 +51,12 @@ QString Spaces(int count)
     return QString(count, QLatin1Char(' '));
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, Twips place)
+QGroupBox* Frame(
+    QWidget* parent, const char* name, const QString& caption, const char* spoken, Twips place)
 {
     auto* frame = new QGroupBox(caption, parent);
+    // The spaces that place the headings over the fields mean nothing to a screen reader.
+    frame->setAccessibleName(QString::fromLatin1(spoken));
     Place(frame, name, place);
     return frame;
 }
@@ -73,25 +65,30 @@ template <class Button>
 Button* ButtonAt(QWidget* parent, const char* name, const char* caption, Twips place)
 {
     auto* button = new Button(QString::fromLatin1(caption), parent);
-    button->setFont(ButtonFont());
+    button->setFont(DesignFont("MS Sans Serif", 8.25, QFont::Bold));
     Place(button, name, place);
     return button;
 }
 
-std::unique_ptr<CommandButton> Command(
-    QWidget* parent, const char* name, const char* caption, Twips place)
+// A button whose caption a screen reader could not say well gets a name to speak instead.
+std::unique_ptr<CommandButton> Command(QWidget* parent, const char* name, const char* caption,
+    Twips place, const char* spoken = nullptr)
 {
-    return std::make_unique<CommandButton>(ButtonAt<QPushButton>(parent, name, caption, place));
+    auto* button = ButtonAt<QPushButton>(parent, name, caption, place);
+    if (spoken)
+        button->setAccessibleName(QString::fromLatin1(spoken));
+    return std::make_unique<CommandButton>(button);
 }
 
-std::unique_ptr<TextBox> Field(QWidget* parent, const char* name, Twips place)
+std::unique_ptr<TextBox> Field(QWidget* parent, const char* name, const char* spoken, Twips place)
 {
     auto* field = new TextBoxWidget(parent);
-    field->setFont(FieldFont());
+    field->setFont(DesignFont("System", 9.75, QFont::Bold));
     field->setAlignment(Qt::AlignCenter);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, FieldColour);
     field->setPalette(palette);
+    field->setAccessibleName(QString::fromLatin1(spoken));
     Place(field, name, place);
     return std::make_unique<TextBox>(field);
 }
@@ -104,6 +101,9 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvex - " TALLYVEX_WEB_ADDRESS));
+    setWindowIcon(TallyvexIcon());
+    // The toolkit's default font, which every control without a font of its own uses.
+    setFont(DesignFont("MS Sans Serif", 8.25));
     resize(PixelsFromTwips(7410), PixelsFromTwips(4245));
     FrmMainControls& c = *controls_;
 
@@ -118,50 +118,60 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     };
     for (int i = 0; i < 3; ++i) {
         const auto name = QStringLiteral("optDec(%1)").arg(i).toLatin1();
-        auto* option
-            = ButtonAt<QRadioButton>(this, name.constData(), options[i].caption, options[i].place);
+        auto* option = ButtonAt<OptionButtonWidget>(
+            this, name.constData(), options[i].caption, options[i].place);
         option->setChecked(i == 0);
+        // The group is one stop in the tab order, at its selected button; the arrow keys move
+        // within it. Qt keeps this up once the group has had the focus, and Shift+Tab must find
+        // the selected button before that too.
+        if (i != 0)
+            option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
         c.optDec.Add(i, std::make_unique<OptionButton>(option));
     }
     c.cmdInvert = Command(this, "cmdInvert", "Invert", { 4680, 90, 825, 345 });
     c.cmdSet = Command(this, "cmdSet", "Set", { 5565, 90, 825, 345 });
     c.cmdClr = Command(this, "cmdClr", "Clear", { 6450, 90, 825, 345 });
 
-    QGroupBox* bits = Frame(this, "Frame3", QStringLiteral("Bits"), { 165, 465, 7140, 1215 });
+    QGroupBox* bits
+        = Frame(this, "Frame3", QStringLiteral("Bits"), "Bits", { 165, 465, 7140, 1215 });
     QGroupBox* bytes = Frame(this, "Frame1",
         Spaces(16) + "Byte 3" + Spaces(26) + "Byte 2" + Spaces(29) + "Byte 1" + Spaces(26)
             + "Byte 0",
-        { 150, 1605, 7140, 780 });
+        "Bytes", { 150, 1605, 7140, 780 });
     QGroupBox* words = Frame(this, "Frame2", Spaces(31) + "High Word" + Spaces(57) + "Low Word",
-        { 150, 2415, 7140, 825 });
+        "Words", { 150, 2415, 7140, 825 });
     QGroupBox* columns = Frame(this, "v",
         Spaces(21) + "Ascii" + Spaces(38) + "32 Bit Value" + Spaces(31) + "32 Bit IEEE Float",
-        { 150, 3285, 7140, 885 });
+        "Characters, value and float", { 150, 3285, 7140, 885 });
 
+    // Below and to the right of the client area: only someone who enlarges the window sees them.
     auto* label1 = new QLabel(QStringLiteral("I knew you would look !!!"), this);
-    QFont label1Font(QStringLiteral("DejaVu Sans"));
-    label1Font.setPointSizeF(24);
-    label1->setFont(label1Font);
+    label1->setFont(DesignFont("MS Sans Serif", 24));
     Place(label1, "Label1", { 1110, 4590, 5760, 705 });
     auto* picture2 = new QLabel(this);
+    picture2->setPixmap(TallyvexPicture());
+    picture2->setAlignment(Qt::AlignCenter);
+    picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture2->setAccessibleName(QStringLiteral("Picture"));
     Place(picture2, "Picture2", { 7545, 4425, 2340, 3555 });
 
     auto* bitNumber = new QLabel(QStringLiteral("0"), bits);
     bitNumber->setAlignment(Qt::AlignCenter);
-    bitNumber->setFont(BitNumberFont());
+    bitNumber->setFont(DesignFont("Small Fonts", 6.75));
     Place(bitNumber, "lblBit(0)", { 6780, 195, 180, 180 });
     c.lblBit.Add(0, std::make_unique<Label>(bitNumber));
     auto* bit = new QCheckBox(bits);
     bit->setAutoFillBackground(true);
     QPalette bitPalette = bit->palette();
     bitPalette.setColor(QPalette::Window, FieldColour);
+    bitPalette.setColor(QPalette::Base, FieldColour); // inside the box, too
     bit->setPalette(bitPalette);
     bit->setAccessibleName(QStringLiteral("Bit 0"));
     Place(bit, "chkBit(0)", { 6780, 420, 195, 195 });
     c.chkBit.Add(0, std::make_unique<CheckBox>(bit));
-    c.cmdLshift = Command(bits, "cmdLshift", "<<", { -45, 735, 390, 285 });
-    c.txtBits = Field(bits, "txtBits", { 300, 735, 6510, 300 });
-    c.cmdRshift = Command(bits, "cmdRshift", ">>", { 6765, 750, 390, 285 });
+    c.cmdLshift = Command(bits, "cmdLshift", "<<", { -45, 735, 390, 285 }, "Shift left");
+    c.txtBits = Field(bits, "txtBits", "Bit text", { 300, 735, 6510, 300 });
+    c.cmdRshift = Command(bits, "cmdRshift", ">>", { 6765, 750, 390, 285 }, "Shift right");
 
     const Twips bytePlaces[] = {
         { 5745, 300, 700, 360 },
@@ -171,22 +181,28 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     };
     for (int i = 0; i < 4; ++i) {
         const auto name = QStringLiteral("txtByte(%1)").arg(i).toLatin1();
-        c.txtByte.Add(i, Field(bytes, name.constData(), bytePlaces[i]));
+        const auto spoken = QStringLiteral("Byte %1").arg(i).toLatin1();
+        c.txtByte.Add(i, Field(bytes, name.constData(), spoken.constData(), bytePlaces[i]));
     }
-    c.cmdSwap.Add(1, Command(bytes, "cmdSwap(1)", "Swap", { 1605, 375, 585, 210 }));
-    c.cmdSwap.Add(0, Command(bytes, "cmdSwap(0)", "Swap", { 4980, 375, 585, 210 }));
+    c.cmdSwap.Add(
+        1, Command(bytes, "cmdSwap(1)", "Swap", { 1605, 375, 585, 210 }, "Swap bytes 3 and 2"));
+    c.cmdSwap.Add(
+        0, Command(bytes, "cmdSwap(0)", "Swap", { 4980, 375, 585, 210 }, "Swap bytes 1 and 0"));
 
-    c.txtWord.Add(1, Field(words, "txtWord(1)", { 1275, 315, 1200, 360 }));
-    c.cmdSwap.Add(2, Command(words, "cmdSwap(2)", "Swap", { 3255, 390, 585, 210 }));
-    c.txtWord.Add(0, Field(words, "txtWord(0)", { 4650, 315, 1200, 360 }));
+    c.txtWord.Add(1, Field(words, "txtWord(1)", "High word", { 1275, 315, 1200, 360 }));
+    c.cmdSwap.Add(2, Command(words, "cmdSwap(2)", "Swap", { 3255, 390, 585, 210 }, "Swap words"));
+    c.txtWord.Add(0, Field(words, "txtWord(0)", "Low word", { 4650, 315, 1200, 360 }));
 
-    c.txtAscii = Field(columns, "txtAscii", { 795, 320, 930, 360 });
-    c.txtLong = Field(columns, "txtLong", { 2760, 320, 1575, 360 });
+    c.txtAscii = Field(columns, "txtAscii", "Characters", { 795, 320, 930, 360 });
+    c.txtLong = Field(columns, "txtLong", "32-bit value", { 2760, 320, 1575, 360 });
     c.cmdSwap.Add(3, Command(columns, "cmdSwap(3)", "Reverse Endian", { 2775, 660, 1545, 210 }));
-    c.txtFloat = Field(columns, "txtFloat", { 4950, 320, 1950, 360 });
-    c.cmdFloats.Add(0, Command(columns, "cmdFloats(0)", "NAN", { 4980, 660, 570, 210 }));
-    c.cmdFloats.Add(1, Command(columns, "cmdFloats(1)", "- INF", { 5625, 660, 570, 210 }));
-    c.cmdFloats.Add(2, Command(columns, "cmdFloats(2)", "+ INF", { 6285, 660, 570, 210 }));
+    c.txtFloat = Field(columns, "txtFloat", "Float", { 4950, 320, 1950, 360 });
+    c.cmdFloats.Add(
+        0, Command(columns, "cmdFloats(0)", "NAN", { 4980, 660, 570, 210 }, "Not a number"));
+    c.cmdFloats.Add(
+        1, Command(columns, "cmdFloats(1)", "- INF", { 5625, 660, 570, 210 }, "Minus infinity"));
+    c.cmdFloats.Add(
+        2, Command(columns, "cmdFloats(2)", "+ INF", { 6285, 660, 570, 210 }, "Plus infinity"));
 
     picture2->setFocusPolicy(Qt::TabFocus);
     tabOrder_ = { c.txtBits->widget(), c.txtByte(0).widget(), c.txtByte(1).widget(),
@@ -215,6 +231,10 @@ void FrmMainWindow::setVisible(bool visible)
         Raise(controls_->Load);
         // On first display the focus goes to the first control in tab order.
         tabOrder_.front()->setFocus(Qt::OtherFocusReason);
+        // The window opens in the middle of the screen.
+        if (isWindow() && screen())
+            setGeometry(QStyle::alignedRect(
+                layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
     }
     QWidget::setVisible(visible);
 }

@@ -1,0 +1,102 @@
+#include "look.h"
+
+#include <QApplication>
+#include <qdrawutil.h>
+#include <QFont>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+
+namespace tallyvex::ui {
+
+namespace {
+
+// Fusion with the measures of the classic controls that the design's positions assume.
+class DesignStyle : public QProxyStyle
+{
+public:
+    DesignStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    { }
+
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        // The bit boxes are 13 pixels square; a larger box would be cut off.
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        // "Decimal unsigned" must end before the next option button, which overlaps it.
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    // A classic frame, as the design assumes: the caption starts a little way in, where the
+    // spaces before the headings expect it, and an etched line runs through its middle, above
+    // the bit numbers. Fusion would put the caption at the edge and its line across the numbers.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+        const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || part != SC_GroupBoxLabel || !frame)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        return QRect(FrameCaptionIndent, 0, frame->fontMetrics.horizontalAdvance(frame->text) + 1,
+            frame->fontMetrics.height());
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !frame) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+        painter->save();
+        painter->setClipRegion(
+            QRegion(frame->rect).subtracted(caption.adjusted(-CaptionGap, 0, CaptionGap, 0)));
+        qDrawShadeRect(
+            painter, frame->rect.adjusted(0, caption.center().y(), 0, 0), frame->palette, true, 1);
+        painter->restore();
+        drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter, frame->palette,
+            frame->state & State_Enabled, frame->text, QPalette::WindowText);
+    }
+
+private:
+    static constexpr int FrameCaptionIndent = 8;
+    static constexpr int CaptionGap = 2;
+};
+
+// fontconfig would give DejaVu Sans for all three, which is too wide for the bold captions and
+// the bit text. PT Sans is narrow in bold yet has spaces as wide as the design's, so the frame
+// headings stay over their fields; DejaVu Sans Condensed is heavy like the System font, fits the
+// 70 characters of the bit text and puts each group of it below its byte's boxes.
+void SubstituteDesignFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("PT Sans"));
+    QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont::insertSubstitution(
+        QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"));
+}
+
+} // namespace
+
+void UseTallyvexLook(QApplication& application)
+{
+    auto* style = new DesignStyle;
+    application.setStyle(style);
+    // A dark desktop theme would otherwise darken everything but the cyan fields.
+    application.setPalette(style->standardPalette());
+    SubstituteDesignFonts();
+}
+
+} // namespace tallyvex::ui

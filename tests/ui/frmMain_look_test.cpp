@@ -1,0 +1,225 @@
+#include "ui/form_fixture.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+namespace tallyvex::testing {
+namespace {
+
+// A font as the design names it, and the font that Linux shows in its place.
+struct Font
+{
+    QString family;
+    qreal points;
+    bool bold;
+    QString shown;
+};
+
+const Font ButtonFont { "MS Sans Serif", 8.25, true, "PT Sans" };
+const Font DefaultFont { "MS Sans Serif", 8.25, false, "PT Sans" };
+const Font FieldFont { "System", 9.75, true, "DejaVu Sans Condensed" };
+const Font BitNumberFont { "Small Fonts", 6.75, false, "DejaVu Sans Condensed" };
+const Font Label1Font { "MS Sans Serif", 24, false, "PT Sans" };
+
+Font DesignFontOf(QWidget* control)
+{
+    if (qobject_cast<QLineEdit*>(control))
+        return FieldFont;
+    if (qobject_cast<QPushButton*>(control) || qobject_cast<QRadioButton*>(control))
+        return ButtonFont;
+    if (control->objectName().startsWith("lblBit("))
+        return BitNumberFont;
+    if (control->objectName() == "Label1")
+        return Label1Font;
+    return DefaultFont;
+}
+
+TEST_F(FormTest, EveryControlHasTheDesignsFontShownInItsLinuxSubstitute)
+{
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const Font expected = DesignFontOf(control);
+        const QFont font = control->font();
+        const std::string name = control->objectName().toStdString();
+        EXPECT_EQ(font.family(), expected.family) << name;
+        EXPECT_EQ(font.pointSizeF(), expected.points) << name;
+        EXPECT_EQ(font.bold(), expected.bold) << name;
+        const QFontInfo shown(font);
+        EXPECT_EQ(shown.family(), expected.shown) << name << ": is its package installed?";
+        EXPECT_EQ(shown.bold(), expected.bold) << name;
+    }
+}
+
+// Where a button's caption is drawn, in its container's coordinates.
+QRect CaptionRect(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool option_button = qobject_cast<QRadioButton*>(button) != nullptr;
+    const QRect contents = button->style()->subElementRect(
+        option_button ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
+        button);
+    const QFontMetrics metrics = button->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(button->text()),
+        metrics.tightBoundingRect(button->text()).height());
+    const QRect caption = QStyle::alignedRect(Qt::LeftToRight,
+        option_button ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, text, contents);
+    EXPECT_TRUE(contents.contains(caption)) << button->objectName().toStdString();
+    return caption.translated(button->pos());
+}
+
+// Controls made later lie on top of earlier ones where the design lets them overlap.
+bool CoveredByALaterSibling(QWidget* control, const QRect& area)
+{
+    const QObjectList& siblings = control->parentWidget()->children();
+    for (auto i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
+        auto* sibling = qobject_cast<QWidget*>(siblings[i]);
+        if (sibling && sibling->isVisible() && sibling->geometry().intersects(area))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(FormTest, EveryCaptionIsWhollyVisibleOnItsButton)
+{
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty())
+            continue; // the bit boxes
+        const QRect caption = CaptionRect(button);
+        const std::string name = button->objectName().toStdString();
+        EXPECT_TRUE(button->parentWidget()->rect().contains(caption)) << name;
+        EXPECT_FALSE(CoveredByALaterSibling(button, caption)) << name;
+    }
+}
+
+// Where a frame's caption is drawn.
+QRect HeadingRect(QGroupBox* frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    return frame->style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+}
+
+TEST_F(FormTest, LabelsAndFrameHeadingsFitTheirControls)
+{
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        const QFontMetrics metrics = label->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
+            << label->objectName().toStdString();
+        EXPECT_LE(metrics.height(), label->height()) << label->objectName().toStdString();
+    }
+    for (QGroupBox* frame : window.findChildren<QGroupBox*>())
+        EXPECT_TRUE(frame->rect().contains(HeadingRect(frame)))
+            << frame->objectName().toStdString();
+}
+
+struct Heading
+{
+    const char* frame;
+    const char* words;
+    const char* field;
+};
+
+// The runs of spaces in the frames' captions are there to put each heading over its field.
+TEST_F(FormTest, EachHeadingStandsOverItsField)
+{
+    const Heading headings[] = {
+        { "Frame1", "Byte 3", "txtByte(3)" },
+        { "Frame1", "Byte 2", "txtByte(2)" },
+        { "Frame1", "Byte 1", "txtByte(1)" },
+        { "Frame1", "Byte 0", "txtByte(0)" },
+        { "Frame2", "High Word", "txtWord(1)" },
+        { "Frame2", "Low Word", "txtWord(0)" },
+        { "v", "Ascii", "txtAscii" },
+        { "v", "32 Bit Value", "txtLong" },
+        { "v", "32 Bit IEEE Float", "txtFloat" },
+    };
+    for (const Heading& heading : headings) {
+        auto* frame = Find<QGroupBox>(heading.frame);
+        const int start = HeadingRect(frame).left();
+        const QFontMetrics metrics = frame->fontMetrics();
+        const QString words = QString::fromLatin1(heading.words);
+        const int centre = start
+            + metrics.horizontalAdvance(frame->title().left(frame->title().indexOf(words)))
+            + metrics.horizontalAdvance(words) / 2;
+        const QRect field = Field(heading.field)->geometry();
+        EXPECT_GE(centre, field.left()) << heading.words;
+        EXPECT_LE(centre, field.right()) << heading.words;
+    }
+}
+
+struct Shown
+{
+    const char* name;
+    std::uint32_t value;
+    int mode;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << shown.name;
+}
+
+class FieldTextTest : public FormTest, public ::testing::WithParamInterface<Shown>
+{
+protected:
+    // Where the caret stands, once the field has been drawn with it: drawing scrolls the text.
+    static int CaretX(QLineEdit* field)
+    {
+        field->repaint();
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    }
+};
+
+// A field shows all of its text at once when the caret stays inside the field at either end of
+// the text, which then lies between the two.
+TEST_P(FieldTextTest, FieldsShowTheirWholeText)
+{
+    ClickOption(GetParam().mode);
+    SetValue(GetParam().value);
+    for (const char* name :
+        { "txtBits", "txtByte(3)", "txtByte(0)", "txtWord(1)", "txtLong", "txtAscii" }) {
+        QLineEdit* field = Field(name);
+        field->setCursorPosition(0);
+        const int start = CaretX(field);
+        field->setCursorPosition(static_cast<int>(field->text().size()));
+        const int end = CaretX(field);
+        const std::string shown = std::string(name) + ": " + field->text().toStdString();
+        EXPECT_GT(start, 0) << shown;
+        EXPECT_LT(end, field->width()) << shown;
+        EXPECT_NEAR(end - start, field->fontMetrics().horizontalAdvance(field->text()), 1) << shown;
+    }
+}
+
+const Shown WidestTexts[] = {
+    { "zero_hex", 0, 0 },
+    { "all_set_hex", 0xFFFFFFFF, 0 },
+    { "all_set_unsigned", 0xFFFFFFFF, 1 },
+    { "most_negative_signed", 0x80808080, 2 },
+    { "wide_characters", 0x57575757, 0 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, FieldTextTest, ::testing::ValuesIn(WidestTexts),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, BitBoxesAreOneEvenRowInTheFieldColour)
+{
+    const QImage first = Bit(0)->grab().toImage();
+    EXPECT_EQ(first.pixelColor(first.rect().center()), QColor(128, 255, 255));
+    QStyleOptionButton option;
+    option.initFrom(Bit(0));
+    EXPECT_TRUE(Bit(0)->rect().contains(
+        Bit(0)->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, Bit(0))))
+        << "the whole box is drawn";
+    for (int i = 1; i < 32; ++i)
+        EXPECT_EQ(Bit(i)->grab().toImage(), first) << i;
+}
+
+} // namespace
+} // namespace tallyvex::testing
