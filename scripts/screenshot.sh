@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds, renders the window into build/screenshots (at scale 1 and 2, and enlarged), and
+# refreshes the README's picture from the scale-1 one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+QT_QPA_PLATFORM=offscreen build/tallyvex_screenshot build/screenshots
+mkdir -p docs
+cp build/screenshots/tallyvex.png docs/screenshot.png

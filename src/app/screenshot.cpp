@@ -1,0 +1,49 @@
+// Renders the window as it opens into PNG files, at scale 1 and 2, and once enlarged so that
+// the hidden label and picture show: `tallyvex_screenshot [FOLDER]`.
+
+#include "logic/frmMain.h"
+#include "ui/frmMain_window.h"
+#include "ui/look.h"
+
+#include <cstdio>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+bool Save(QWidget& window, qreal scale, const QString& path)
+{
+    QImage image(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    window.render(&image);
+    if (!image.save(path))
+        return false;
+    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    tallyvex::ui::UseTallyvexLook(application);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    tallyvex::ui::FrmMainWindow window;
+    tallyvex::FrmMain form(window.controls());
+    window.show();
+    bool saved = Save(window, 1, folder.filePath(QStringLiteral("tallyvex.png")))
+        && Save(window, 2, folder.filePath(QStringLiteral("tallyvex@2x.png")));
+    window.resize(window.childrenRect().united(window.rect()).size() + QSize(8, 8));
+    saved = saved && Save(window, 1, folder.filePath(QStringLiteral("tallyvex-enlarged.png")));
+    return saved ? 0 : 1;
+}
