@@ -106,10 +106,7 @@ TEST_F(FormTest, KeypadEnterCommitsToo)
 
 TEST_F(FormTest, PastedTextLongerThanTheLimitDoesNotBlockTyping)
 {
-    ClickInto("txtByte(0)");
-    Field("txtByte(0)")->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("123"));
-    QTest::keyClick(Field("txtByte(0)"), Qt::Key_V, Qt::ControlModifier);
+    PasteOver("txtByte(0)", QStringLiteral("123"));
     EXPECT_EQ(Value(), 0u) << "three hex digits are not a byte";
     QTest::keyClicks(Field("txtByte(0)"), "4");
     EXPECT_EQ(TextOf("txtByte(0)"), "1234");

@@ -129,10 +129,7 @@ TEST_F(FormTest, CharacterTypedOverASelectionWritesOnlyItsByte)
 
 TEST_F(FormTest, PastedCharactersBeyondTheFourthAreIgnored)
 {
-    ClickInto("txtAscii");
-    Field("txtAscii")->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("WXé€Ωmore"));
-    QTest::keyClick(Field("txtAscii"), Qt::Key_V, Qt::ControlModifier);
+    PasteOver("txtAscii", QStringLiteral("WXé€Ωmore"));
     EXPECT_EQ(Value(), 0x80E95857u) << "W, X, é and € are bytes 0 to 3";
     LeaveFields();
     EXPECT_EQ(TextOf("txtAscii"), "WXé€");
@@ -160,10 +157,7 @@ TEST_F(FormTest, PastingAHugeHostileTextIntoAnyFieldIsHarmless)
         ClickOption(mode);
         for (const char* name : fields) {
             for (const QString& text : { hostile, hostile.mid(1, 3), hostile.left(7) }) {
-                ClickInto(name);
-                Field(name)->selectAll();
-                QApplication::clipboard()->setText(text);
-                QTest::keyClick(Field(name), Qt::Key_V, Qt::ControlModifier);
+                PasteOver(name, text);
                 QTest::keyClicks(Field(name), "1");
                 LeaveFields();
                 ExpectViewsAgreeWithTheBits();

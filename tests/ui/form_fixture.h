@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -64,6 +65,15 @@ protected:
         ClickInto(name);
         Field(name)->selectAll();
         QTest::keyClicks(Field(name), keys);
+    }
+
+    // Clicks into a field, selects its whole text and pastes over it with Ctrl+V.
+    void PasteOver(const QString& name, const QString& text)
+    {
+        ClickInto(name);
+        Field(name)->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(Field(name), Qt::Key_V, Qt::ControlModifier);
     }
 
     void ClickButton(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
