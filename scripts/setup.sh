@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang-format xvfb xauth locales
+  desktop-file-utils appstream file
 )
 
 as_root() {

@@ -1,11 +1,15 @@
 #include "logic/frmMain.h"
+#include "ui/application_identity.h"
 #include "ui/frmMain_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The calculator takes no arguments; only the program's own name reaches the toolkit.
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    QApplication application(toolkitArgc, argv);
+    tallyvex::ui::SetApplicationIdentity();
     tallyvex::ui::FrmMainWindow window;
     tallyvex::FrmMain form(window.controls());
     window.show();
