@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-paratype
   libgtest-dev libbenchmark-dev
   clang-format xvfb xauth x11-utils locales
+  desktop-file-utils appstream file
 )
 
 as_root() {

@@ -6,6 +6,7 @@
 #include "ui/frmMain_controls.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tallyvex {
@@ -34,6 +35,7 @@ public:
     void txtAscii_LostFocus();
     void txtFloat_GotFocus();
     void txtFloat_LostFocus();
+    void txtBits_LostFocus();
 
     // View formatting
     void BitsToText();
@@ -43,10 +45,42 @@ public:
     void BinToAscii();
     void BinToFloat();
 
+    // Writing values into the bits
+    void ByteToBin(std::int16_t tByte, int tByteNum);
+    void WordToBin(std::int32_t tWord, int tWordNum);
+    void LongToBin(std::int64_t tLong);
+    void FloatToBin(float tFloat);
+    void txtByte_Change(int Index);
+    void txtWord_Change(int Index);
+    void txtlong_Change();
+    void txtAscii_Change();
+    void txtFloat_Change();
+
+    // Keystroke rules
+    void txtByte_KeyPress(int Index, std::int16_t& KeyAscii);
+    void txtWord_KeyPress(int Index, std::int16_t& KeyAscii);
+    void txtLong_KeyPress(std::int16_t& KeyAscii);
+    void txtAscii_KeyPress(std::int16_t& KeyAscii);
+    void txtFloat_KeyPress(std::int16_t& KeyAscii);
+    void txtBits_KeyPress(std::int16_t& KeyAscii);
+
+    // Bit commands
+    void cmdSet_Click();
+    void cmdClr_Click();
+    void cmdInvert_Click();
+    void cmdRshift_Click();
+    void cmdLshift_Click();
+    void cmdSwap_Click(int Index);
+    void cmdFloats_Click(int Index);
+
 private:
     void ConnectEvents();
     void LockField(ui::TextBox& field);
     void UnlockField(ui::TextBox& field);
+    void CommitField(ui::TextBox& field, const std::function<void()>& change);
+    void FilterNumberKey(
+        const ui::TextBox& field, const int (&maxLength)[3], std::int16_t& KeyAscii);
+    void SwapBits(int a, int b);
     // The value of `count` bits from bit `first` up, bit `first` the least significant.
     std::int64_t BitsValue(int first, int count) const;
 

@@ -121,4 +121,11 @@ void FrmMain::txtFloat_LostFocus()
     UnlockField(txtFloat);
 }
 
+// The bit text is never read back, so what was deleted from or pasted into it is undone as
+// soon as the user leaves it: no view may disagree with the bits once the focus moves on.
+void FrmMain::txtBits_LostFocus()
+{
+    RecalcFromBits();
+}
+
 } // namespace tallyvex

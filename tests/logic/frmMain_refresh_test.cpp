@@ -8,8 +8,8 @@
 namespace tallyvex::testing {
 namespace {
 
-const QString ZeroBits
-    = QStringLiteral(" 0000.0000           0000.0000           0000.0000           0000.0000");
+const std::string ZeroBits
+    = (" 0000.0000           0000.0000           0000.0000           0000.0000");
 
 struct Views
 {
@@ -36,7 +36,7 @@ TEST_P(ViewsTest, EveryViewShowsTheValueInTheMode)
     EXPECT_EQ(TextOf("txtWord(1)"), views.words[0]);
     EXPECT_EQ(TextOf("txtWord(0)"), views.words[1]);
     EXPECT_EQ(TextOf("txtLong"), views.long32);
-    EXPECT_EQ(TextOf("txtAscii"), QString::fromUtf8(views.ascii));
+    EXPECT_EQ(TextOf("txtAscii"), views.ascii);
     EXPECT_EQ(TextOf("txtFloat"), views.floatText);
 }
 
@@ -149,37 +149,39 @@ TEST_F(FormTest, FocusedFieldKeepsItsTextUntilItLosesTheFocus)
 {
     ClickInto("txtByte(1)");
     Field("txtByte(1)")->selectAll();
-    QTest::keyClicks(Field("txtByte(1)"), "zz");
+    QTest::keyClicks(Field("txtByte(1)"), "7");
     EXPECT_EQ(window.controls().txtByte(1).Tag(), "1");
     EXPECT_EQ(Field("txtByte(1)")->palette().color(QPalette::Base), QColor(192, 255, 255));
+    EXPECT_EQ(TextOf("txtWord(0)"), "0700");
 
-    window.controls().chkBit(9).SetValue(1); // a refresh while the field is edited
-    EXPECT_EQ(TextOf("txtByte(1)"), "zz");
-    EXPECT_EQ(TextOf("txtWord(0)"), "0200");
+    window.controls().chkBit(12).SetValue(1); // a refresh while the field is edited
+    EXPECT_EQ(TextOf("txtByte(1)"), "7");
+    EXPECT_EQ(TextOf("txtWord(0)"), "1700");
 
     QTest::keyClick(Field("txtByte(1)"), Qt::Key_Tab);
     EXPECT_EQ(window.controls().txtByte(1).Tag(), "0");
-    EXPECT_EQ(TextOf("txtByte(1)"), "02");
+    EXPECT_EQ(TextOf("txtByte(1)"), "17");
     EXPECT_EQ(Field("txtByte(1)")->palette().color(QPalette::Base), QColor(128, 255, 255));
 }
 
 TEST_F(FormTest, ClickingABitUnlocksTheEditedFieldFirst)
 {
     ClickInto("txtWord(0)");
-    QTest::keyClicks(Field("txtWord(0)"), "q");
+    Field("txtWord(0)")->selectAll();
+    QTest::keyClicks(Field("txtWord(0)"), "1");
     ClickBit(4);
     EXPECT_EQ(window.controls().txtWord(0).Tag(), "0");
-    EXPECT_EQ(TextOf("txtWord(0)"), "0010");
+    EXPECT_EQ(TextOf("txtWord(0)"), "0011");
 }
 
 TEST_F(FormTest, HexThirtyTwoBitFieldFollowsTheValueWhileAWordIsEdited)
 {
     SetValue(0x41420000);
     ClickInto("txtWord(0)");
-    Field("txtWord(0)")->setText("12");
-    window.controls().chkBit(4).SetValue(1);
+    Field("txtWord(0)")->selectAll();
+    QTest::keyClicks(Field("txtWord(0)"), "12");
     EXPECT_EQ(TextOf("txtWord(0)"), "12");
-    EXPECT_EQ(TextOf("txtLong"), "41420010");
+    EXPECT_EQ(TextOf("txtLong"), "41420012");
 }
 
 // Records why a widget lost the focus.
@@ -200,7 +202,8 @@ TEST_F(FormTest, ContextMenuDoesNotUnlockTheField)
 {
     QLineEdit* field = Field("txtFloat");
     ClickInto("txtFloat");
-    QTest::keyClicks(field, "x");
+    field->selectAll();
+    QTest::keyClicks(field, "-");
     FocusOutReasons focusOut(field);
     QContextMenuEvent event(
         QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
@@ -212,13 +215,14 @@ TEST_F(FormTest, ContextMenuDoesNotUnlockTheField)
     menu->close();
     QApplication::processEvents();
     EXPECT_EQ(window.controls().txtFloat->Tag(), "1");
-    EXPECT_EQ(field->text(), "0x");
+    EXPECT_EQ(field->text(), "-");
 }
 
 TEST_F(FormTest, SwitchingToAnotherWindowDoesNotUnlockTheField)
 {
     ClickInto("txtLong");
-    QTest::keyClicks(Field("txtLong"), "q");
+    Field("txtLong")->selectAll();
+    QTest::keyClicks(Field("txtLong"), "1f");
     QWidget other;
     other.show();
     other.activateWindow();
@@ -227,7 +231,7 @@ TEST_F(FormTest, SwitchingToAnotherWindowDoesNotUnlockTheField)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.controls().txtLong->Tag(), "1");
-    EXPECT_EQ(TextOf("txtLong"), "00000000q");
+    EXPECT_EQ(TextOf("txtLong"), "1F");
 }
 
 } // namespace

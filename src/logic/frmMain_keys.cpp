@@ -1,0 +1,105 @@
+#include "display_mode.h"
+#include "frmMain.h"
+#include "modTallyvex.h"
+
+namespace tallyvex {
+
+namespace {
+
+constexpr std::int16_t Backspace = 8;
+constexpr std::int16_t Enter = 13;
+
+// Longest text that typing may make, by display mode: hex, unsigned, signed.
+constexpr int ByteLength[3] = { 2, 3, 4 };
+constexpr int WordLength[3] = { 4, 5, 6 };
+constexpr int LongLength[3] = { 8, 10, 11 };
+constexpr int AsciiLength = 4;
+
+bool IsFull(const ui::TextBox& field, int maxLength)
+{
+    // Only a pasted text can be longer; it must not block typing.
+    return static_cast<int>(field.Text().size()) == maxLength && field.SelLength() == 0;
+}
+
+} // namespace
+
+// Enter rewrites the field in canonical form at once; it keeps the focus, so it is locked again,
+// with the caret at its end.
+void FrmMain::CommitField(ui::TextBox& field, const std::function<void()>& change)
+{
+    field.SetTag("0");
+    change();
+    RecalcFromBits();
+    field.SetTag("1");
+    field.SetSelStart(static_cast<int>(field.Text().size()));
+}
+
+void FrmMain::FilterNumberKey(
+    const ui::TextBox& field, const int (&maxLength)[3], std::int16_t& KeyAscii)
+{
+    if (KeyAscii == Backspace)
+        return;
+    const int mode = GetOption();
+    if (IsFull(field, maxLength[mode])) {
+        KeyAscii = 0;
+        return;
+    }
+    KeyAscii = FilterKey(KeyAscii, mode);
+}
+
+void FrmMain::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    if (KeyAscii == Enter) {
+        CommitField(txtByte(Index), [&] { txtByte_Change(Index); });
+        KeyAscii = 0;
+    }
+    FilterNumberKey(txtByte(Index), ByteLength, KeyAscii);
+}
+
+void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    if (KeyAscii == Enter) {
+        CommitField(txtWord(Index), [&] { txtWord_Change(Index); });
+        KeyAscii = 0;
+    }
+    FilterNumberKey(txtWord(Index), WordLength, KeyAscii);
+}
+
+void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == Enter) {
+        CommitField(txtLong, [&] { txtlong_Change(); });
+        KeyAscii = 0;
+    }
+    FilterNumberKey(txtLong, LongLength, KeyAscii);
+}
+
+void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == Enter) {
+        CommitField(txtAscii, [&] { txtAscii_Change(); });
+        KeyAscii = 0;
+    }
+    if (KeyAscii == Backspace)
+        return;
+    if (IsFull(txtAscii, AsciiLength))
+        KeyAscii = 0;
+}
+
+void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == Enter) {
+        CommitField(txtFloat, [&] { txtFloat_Change(); });
+        KeyAscii = 0;
+    }
+    if (KeyAscii != Backspace)
+        KeyAscii = FilterKey(KeyAscii, ModeFloat);
+}
+
+// The bit text is never read back; the bit boxes are where bits are set.
+void FrmMain::txtBits_KeyPress(std::int16_t& KeyAscii)
+{
+    KeyAscii = 0;
+}
+
+} // namespace tallyvex

@@ -1,0 +1,109 @@
+#include "ui/form_fixture.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace tallyvex::testing {
+namespace {
+
+struct Command
+{
+    const char* name;
+    const char* button;
+    std::uint32_t before;
+    std::uint32_t after;
+};
+
+class CommandTest : public FormTest, public ::testing::WithParamInterface<Command>
+{ };
+
+TEST_P(CommandTest, ChangesTheBitsInEveryMode)
+{
+    const Command& command = GetParam();
+    for (int mode = 0; mode < 3; ++mode) {
+        ClickOption(mode);
+        SetValue(command.before);
+        ClickButton(command.button);
+        EXPECT_EQ(Value(), command.after) << "mode " << mode;
+        ExpectViewsAgreeWithTheBits();
+    }
+}
+
+const Command CommandCases[] = {
+    { "set", "cmdSet", 0x12345678, 0xFFFFFFFF },
+    { "clear", "cmdClr", 0x12345678, 0 },
+    { "invert_zero", "cmdInvert", 0, 0xFFFFFFFF },
+    { "invert", "cmdInvert", 0x0F0F00FF, 0xF0F0FF00 },
+    { "shift_right_loses_bit_0", "cmdRshift", 0x00000001, 0 },
+    { "shift_right_brings_in_zero", "cmdRshift", 0x80000000, 0x40000000 },
+    { "shift_left_loses_bit_31", "cmdLshift", 0x80000000, 0 },
+    { "shift_left_brings_in_zero", "cmdLshift", 0x00000001, 0x00000002 },
+    { "swap_bytes_1_and_0", "cmdSwap(0)", 0x11223344, 0x11224433 },
+    { "swap_bytes_3_and_2", "cmdSwap(1)", 0x11223344, 0x22113344 },
+    { "swap_words", "cmdSwap(2)", 0x11223344, 0x33441122 },
+    { "reverse_endian", "cmdSwap(3)", 0x11223344, 0x44332211 },
+    { "nan", "cmdFloats(0)", 0x12345678, 0xFFFFFFFF },
+    { "minus_infinity", "cmdFloats(1)", 0x12345678, 0xFF800000 },
+    { "plus_infinity", "cmdFloats(2)", 0x12345678, 0x7F800000 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CommandTest, ::testing::ValuesIn(CommandCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, FloatButtonsShowTheSpecialValuesAndGiveTheFocusToTheBitText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "cmdFloats(0)", "-NAN" },
+        { "cmdFloats(1)", "-INF" },
+        { "cmdFloats(2)", "INF" },
+    };
+    for (const auto& [button, shown] : cases) {
+        ClickButton(button);
+        EXPECT_EQ(TextOf("txtFloat"), shown);
+        EXPECT_EQ(QApplication::focusWidget(), Field("txtBits")) << button;
+    }
+}
+
+TEST_F(FormTest, SwapButtonsGiveTheFocusToTheBitTextAndOthersKeepIt)
+{
+    for (const char* button : { "cmdSwap(0)", "cmdSwap(1)", "cmdSwap(2)", "cmdSwap(3)" }) {
+        ClickButton(button);
+        EXPECT_EQ(QApplication::focusWidget(), Field("txtBits")) << button;
+    }
+    for (const char* button : { "cmdSet", "cmdClr", "cmdInvert", "cmdLshift", "cmdRshift" }) {
+        ClickButton(button);
+        EXPECT_EQ(QApplication::focusWidget(), Find(button)) << button;
+    }
+}
+
+TEST_F(FormTest, EveryChangedBitRefreshesAndAnUnchangedValueRefreshesNothing)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> toggles;
+    for (int i = 0; i < 32; ++i)
+        toggles.push_back(std::make_unique<QSignalSpy>(Bit(i), &QCheckBox::toggled));
+    ClickButton("cmdInvert");
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(toggles[static_cast<std::size_t>(i)]->count(), 1) << i;
+
+    // The bit text keeps an edit until the next refresh; clearing zero makes none.
+    ClickButton("cmdClr");
+    ClickInto("txtBits");
+    QTest::keyClick(Field("txtBits"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Field("txtBits"), Qt::Key_Delete);
+    form.cmdClr_Click();
+    EXPECT_EQ(TextOf("txtBits"), "");
+    form.cmdSet_Click();
+    EXPECT_NE(TextOf("txtBits"), "");
+}
+
+TEST_F(FormTest, AFieldBeingEditedIsLeftBeforeTheCommandRuns)
+{
+    TypeOver("txtByte(0)", "7");
+    ClickButton("cmdSet");
+    EXPECT_EQ(window.controls().txtByte(0).Tag(), "0");
+    EXPECT_EQ(TextOf("txtByte(0)"), "FF");
+    EXPECT_EQ(TextOf("txtLong"), "FFFFFFFF");
+}
+
+} // namespace
+} // namespace tallyvex::testing

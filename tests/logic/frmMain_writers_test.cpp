@@ -1,0 +1,170 @@
+#include "ui/form_fixture.h"
+
+#include <bit>
+#include <QClipboard>
+#include <random>
+
+namespace tallyvex::testing {
+namespace {
+
+TEST_F(FormTest, LongToBinLeavesTheTwosComplementPatternOfEveryInteger)
+{
+    const struct
+    {
+        std::int64_t value;
+        std::uint32_t pattern;
+    } cases[] = {
+        { -2147483648, 0x80000000 },
+        { -1, 0xFFFFFFFF },
+        { 0, 0 },
+        { 2147483647, 0x7FFFFFFF },
+        { 2147483648, 0x80000000 },
+        { 4294967295, 0xFFFFFFFF },
+        { 305419896, 0x12345678 },
+    };
+    for (const auto& c : cases) {
+        form.LongToBin(c.value * 10000);
+        EXPECT_EQ(Value(), c.pattern) << c.value;
+    }
+}
+
+TEST_F(FormTest, LongToBinRoundsHalvesToEven)
+{
+    const struct
+    {
+        std::int64_t tenThousandths;
+        std::uint32_t pattern;
+    } cases[] = {
+        { 5000, 0 }, { 15000, 2 }, { 25001, 3 }, { -5000, 0 }, { -15000, 0xFFFFFFFE },
+        { -4000, 0 }, // -0.4 rounds to zero: no sign bit
+        { 21474836475000, 0x80000000 }, // 2147483647.5 rounds up to 2147483648
+    };
+    for (const auto& c : cases) {
+        SetValue(0x5A5A5A5A);
+        form.LongToBin(c.tenThousandths);
+        EXPECT_EQ(Value(), c.pattern) << c.tenThousandths;
+    }
+}
+
+TEST_F(FormTest, ByteWordAndFloatWritersSetOnlyTheirBits)
+{
+    SetValue(0x12345678);
+    form.ByteToBin(-1, 2);
+    EXPECT_EQ(Value(), 0x12FF5678u);
+    form.ByteToBin(-128, 0);
+    EXPECT_EQ(Value(), 0x12FF5680u);
+    form.WordToBin(-1, 1);
+    EXPECT_EQ(Value(), 0xFFFF5680u);
+    form.WordToBin(0x1234, 0);
+    EXPECT_EQ(Value(), 0xFFFF1234u);
+    form.FloatToBin(-3.14159274101257f);
+    EXPECT_EQ(Value(), 0xC0490FDBu);
+    form.FloatToBin(-0.0f);
+    EXPECT_EQ(Value(), 0x80000000u);
+}
+
+TEST_F(FormTest, HexByteFollowsEachKeyWhileTheFieldKeepsItsText)
+{
+    TypeOver("txtByte(2)", "F");
+    EXPECT_EQ(Value(), 0x000F0000u);
+    EXPECT_EQ(TextOf("txtByte(2)"), "F");
+    QTest::keyClicks(Field("txtByte(2)"), "F");
+    EXPECT_EQ(Value(), 0x00FF0000u);
+    EXPECT_EQ(TextOf("txtByte(2)"), "FF");
+    EXPECT_EQ(TextOf("txtLong"), "00FF0000");
+    Field("txtByte(2)")->selectAll();
+    QTest::keyClick(Field("txtByte(2)"), Qt::Key_Delete);
+    EXPECT_EQ(Value(), 0u) << "an emptied field clears its byte";
+    EXPECT_EQ(TextOf("txtByte(2)"), "");
+}
+
+TEST_F(FormTest, SignedHighWordTakesAMinusSignThenADigit)
+{
+    SetValue(0x00001234);
+    ClickOption(2);
+    TypeOver("txtWord(1)", "-");
+    EXPECT_EQ(Value(), 0x00001234u);
+    QTest::keyClicks(Field("txtWord(1)"), "1");
+    EXPECT_EQ(Value(), 0xFFFF1234u);
+    EXPECT_EQ(TextOf("txtWord(1)"), "-1");
+}
+
+TEST_F(FormTest, ThirtyTwoBitFieldReadsInEveryMode)
+{
+    TypeOver("txtLong", "80000000");
+    EXPECT_EQ(Value(), 0x80000000u);
+    LeaveFields();
+    ClickOption(1);
+    TypeOver("txtLong", "2147483649");
+    EXPECT_EQ(Value(), 0x80000001u);
+    LeaveFields();
+    ClickOption(2);
+    TypeOver("txtLong", "-2");
+    EXPECT_EQ(Value(), 0xFFFFFFFEu);
+}
+
+TEST_F(FormTest, FloatFieldWritesTheSinglePattern)
+{
+    TypeOver("txtFloat", "1");
+    EXPECT_EQ(Value(), 0x3F800000u);
+    TypeOver("txtFloat", "-2");
+    EXPECT_EQ(Value(), 0xC0000000u);
+    TypeOver("txtFloat", "-0");
+    EXPECT_EQ(Value(), 0x80000000u) << "negative zero";
+    Field("txtFloat")->selectAll();
+    QTest::keyClick(Field("txtFloat"), Qt::Key_Backspace);
+    EXPECT_EQ(Value(), 0u);
+}
+
+TEST_F(FormTest, CharacterTypedOverASelectionWritesOnlyItsByte)
+{
+    SetValue(0x44434241);
+    EXPECT_EQ(TextOf("txtAscii"), "ABCD");
+    TypeOver("txtAscii", "Z");
+    EXPECT_EQ(Value(), 0x4443425Au);
+    EXPECT_EQ(TextOf("txtAscii"), "Z");
+    LeaveFields();
+    EXPECT_EQ(TextOf("txtAscii"), "ZBCD");
+}
+
+TEST_F(FormTest, PastedCharactersBeyondTheFourthAreIgnored)
+{
+    PasteOver("txtAscii", QStringLiteral("WXé€Ωmore"));
+    EXPECT_EQ(Value(), 0x80E95857u) << "W, X, é and € are bytes 0 to 3";
+    LeaveFields();
+    EXPECT_EQ(TextOf("txtAscii"), "WXé€");
+}
+
+// A long text of every kind of character: digits, signs, points, letters, control
+// characters, NUL, other alphabets and emoji.
+QString HostileText()
+{
+    const QString pieces[] = { "9", "-", ".", "F", "e", " ", "\t", QString(QChar(0)), "Ω", "中",
+        "😀", "\u0080", "1e39", "NAN", "\u202E" };
+    std::mt19937 random(20261212);
+    QString text;
+    while (text.size() < 200000)
+        text += pieces[random() % std::size(pieces)];
+    return text;
+}
+
+TEST_F(FormTest, PastingAHugeHostileTextIntoAnyFieldIsHarmless)
+{
+    const QString hostile = HostileText();
+    const char* fields[] = { "txtByte(0)", "txtByte(3)", "txtWord(0)", "txtWord(1)", "txtLong",
+        "txtAscii", "txtFloat", "txtBits" };
+    for (int mode = 0; mode < 3; ++mode) {
+        ClickOption(mode);
+        for (const char* name : fields) {
+            for (const QString& text : { hostile, hostile.mid(1, 3), hostile.left(7) }) {
+                PasteOver(name, text);
+                QTest::keyClicks(Field(name), "1");
+                LeaveFields();
+                ExpectViewsAgreeWithTheBits();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tallyvex::testing
