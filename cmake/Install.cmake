@@ -13,14 +13,15 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TALLYVEX_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TALLYVEX_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The icon under the name the desktop entry gives it: drawn for 16 and 32 pixels, scalable beyond.
+# The icon under the name the desktop entry gives it: the hand-drawn 16 and 32 pixel images,
+# the scalable drawing rendered at 48 and 128, and the drawing itself for every other size.
 install(FILES data/icons/tallyvex.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TALLYVEX_APP_ID}.svg)
-foreach(size 16 32)
-  install(FILES data/icons/tallyvex-${size}.xpm
+foreach(size 16 32 48 128)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/icons/tallyvex-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-          RENAME ${TALLYVEX_APP_ID}.xpm)
+          RENAME ${TALLYVEX_APP_ID}.png)
 endforeach()
 
 set(CPACK_PACKAGE_NAME tallyvex)

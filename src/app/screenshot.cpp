@@ -1,5 +1,5 @@
-// Renders the window as it opens into PNG files, at scale 1 and 2, and once enlarged so that
-// the hidden label and picture show: `tallyvex_screenshot [FOLDER]`.
+// Renders the window, holding the value 0x41424344, into PNG files, at scale 1 and 2, and once
+// enlarged so that the hidden label and picture show: `tallyvex_screenshot [FOLDER]`.
 
 #include "logic/frmMain.h"
 #include "ui/frmMain_window.h"
@@ -41,6 +41,8 @@ int main(int argc, char* argv[])
     tallyvex::ui::FrmMainWindow window;
     tallyvex::FrmMain form(window.controls());
     window.show();
+    // A value that shows something in every view: the characters read DCBA.
+    form.LongToBin(std::int64_t { 0x41424344 } * 10000);
     bool saved = Save(window, 1, folder.filePath(QStringLiteral("tallyvex.png")))
         && Save(window, 2, folder.filePath(QStringLiteral("tallyvex@2x.png")));
     window.resize(window.childrenRect().united(window.rect()).size() + QSize(8, 8));

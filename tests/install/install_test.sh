@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs into an empty prefix and checks what the desktop finds there: the program, its menu
+# entry, its icon at every size of the theme, and its AppStream metadata, all valid.
+# Usage: install_test.sh BUILD_FOLDER APP_ID VERSION
+set -eu
+build=$1
+id=$2
+version=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+share=$prefix/share
+test -x "$prefix/bin/tallyvex"
+for size in 16 32 48 128; do
+  file "$share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size"
+done
+grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg"
+
+entry=$share/applications/$id.desktop
+report=$(desktop-file-validate "$entry")
+if printf '%s\n' "$report" | grep -E 'error|warning'; then
+  exit 1
+fi
+grep -qx "Icon=$id" "$entry"
+grep -qx 'Categories=Utility;Development;' "$entry"
+
+metainfo=$share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo"
+grep -q "<release version=\"$version\"" "$metainfo"
+grep -q '<screenshot type="default">' "$metainfo"
+echo "installed and valid"
