@@ -135,17 +135,30 @@ std::vector<Pass> Passes(bool sample)
         anyValue = [values](std::uint64_t i) { return (*values)[i]; };
     }
 
-    const std::pair<int, const char*> modes[]
-        = { { ModeHex, "hex" }, { ModeUnsigned, "unsigned" }, { ModeSigned, "signed" } };
+    const struct
+    {
+        int mode;
+        const char* name;
+    } modes[] = { { ModeHex, "hex" }, { ModeUnsigned, "unsigned" }, { ModeSigned, "signed" } };
+    const struct
+    {
+        const char* name;
+        bool (*roundTrips)(std::uint32_t, int);
+        std::uint64_t count;
+        std::function<std::uint32_t(std::uint64_t)> valueAt;
+    } fields[] = {
+        { "byte", round_trips::ByteRoundTrips, 256, identity },
+        { "word", round_trips::WordRoundTrips, 65536, identity },
+        { "32-bit", round_trips::LongRoundTrips, allValues, anyValue },
+    };
     std::vector<Pass> passes;
-    for (const auto& [mode, modeName] : modes) {
-        const std::string suffix = std::string(" ") + modeName;
-        passes.push_back({ "byte" + suffix, 256, identity,
-            [mode](std::uint32_t v) { return round_trips::ByteRoundTrips(v, mode); } });
-        passes.push_back({ "word" + suffix, 65536, identity,
-            [mode](std::uint32_t v) { return round_trips::WordRoundTrips(v, mode); } });
-        passes.push_back({ "32-bit" + suffix, allValues, anyValue,
-            [mode](std::uint32_t v) { return round_trips::LongRoundTrips(v, mode); } });
+    for (const auto& mode : modes) {
+        for (const auto& field : fields) {
+            passes.push_back({ std::string(field.name) + " " + mode.name, field.count,
+                field.valueAt, [roundTrips = field.roundTrips, m = mode.mode](std::uint32_t v) {
+                    return roundTrips(v, m);
+                } });
+        }
     }
     passes.push_back({ "float", allValues, anyValue, round_trips::FloatRoundTrips });
     return passes;
