@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang-format xvfb xauth locales
+  clang libclang-rt-14-dev
 )
 
 as_root() {
