@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-format xvfb xauth x11-utils locales
   desktop-file-utils appstream file
+  clang libclang-rt-14-dev
 )
 
 as_root() {

@@ -1,4 +1,3 @@
-#include "display_mode.h"
 #include "frmMain.h"
 #include "view_text.h"
 
@@ -11,17 +10,6 @@ namespace {
 bool IsLocked(const ui::TextBox& field)
 {
     return field.Tag() == "1";
-}
-
-// The text of a number in a display mode; `bits` is its width, for the signed reading.
-std::string NumberText(std::int64_t value, int bits, int tDec)
-{
-    if (tDec == ModeHex)
-        return DecToHex(value, bits / 4);
-    const std::int64_t topBit = std::int64_t { 1 } << (bits - 1);
-    if (tDec == ModeSigned && value >= topBit)
-        return DecimalText(value - 2 * topBit);
-    return DecimalText(value);
 }
 
 } // namespace

@@ -8,22 +8,6 @@ namespace tallyvex {
 
 namespace {
 
-constexpr std::int64_t TenThousand = 10000;
-
-// A count of ten-thousandths rounded to a whole number, halves to even.
-std::int64_t RoundToInteger(std::int64_t tenThousandths)
-{
-    std::int64_t whole = tenThousandths / TenThousand;
-    std::int64_t rest = tenThousandths % TenThousand;
-    if (rest < 0) {
-        rest += TenThousand;
-        --whole;
-    }
-    if (rest > TenThousand / 2 || (rest == TenThousand / 2 && whole % 2 != 0))
-        ++whole;
-    return whole;
-}
-
 int BitOf(std::uint64_t pattern, int i)
 {
     return static_cast<int>((pattern >> i) & 1u);
@@ -49,18 +33,9 @@ void FrmMain::WordToBin(std::int32_t tWord, int tWordNum)
 
 void FrmMain::LongToBin(std::int64_t tLong)
 {
-    // Values above the signed range lend their top bit, so that the rest fits 31 bits.
-    bool topBitOwed = false;
-    if (tLong > 2147483647 * TenThousand) {
-        tLong -= 2147483648 * TenThousand;
-        topBitOwed = true;
-    }
-    const std::int64_t rounded = RoundToInteger(tLong);
-    const auto pattern = static_cast<std::uint64_t>(rounded);
-    for (int i = 0; i <= 30; ++i)
+    const std::uint32_t pattern = LongPattern(tLong);
+    for (int i = 0; i <= 31; ++i)
         chkBit(i).SetValue(BitOf(pattern, i));
-    // The sign comes from the rounded value: -0.4 rounds to 0 and must not set the top bit.
-    chkBit(31).SetValue(topBitOwed || rounded < 0 ? 1 : 0);
 }
 
 void FrmMain::FloatToBin(float tFloat)

@@ -232,6 +232,20 @@ std::int64_t StringTotLong(int mode, std::string_view text)
     return ReadField(kLongRules, mode, text, 4);
 }
 
+std::uint32_t LongPattern(std::int64_t tLong)
+{
+    std::int64_t whole = tLong / kTenThousand;
+    std::int64_t rest = tLong % kTenThousand;
+    if (rest < 0) {
+        rest += kTenThousand;
+        --whole;
+    }
+    if (rest > kTenThousand / 2 || (rest == kTenThousand / 2 && whole % 2 != 0))
+        ++whole;
+    // Two's complement keeps the low 32 bits whether the integer is read signed or unsigned.
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole));
+}
+
 float StringToFloat(std::string_view text)
 {
     const std::string_view number = Trim(text);

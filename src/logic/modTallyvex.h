@@ -26,6 +26,12 @@ std::int32_t StringToWord(int mode, std::string_view text);
 // lower bound) or to -2147483648..2147483647 (signed), in ten-thousandths.
 std::int64_t StringTotLong(int mode, std::string_view text);
 
+// The 32 bits that a count of ten-thousandths stands for, as the 32-bit field writes them: the
+// count rounded to an integer with halves to even, in two's complement. Counts above the
+// signed range take the unsigned reading, so 2147483648 and -2147483648 (times 10000) give the
+// same bits; the sign comes from the rounded integer, so -0.4 gives 0.
+std::uint32_t LongPattern(std::int64_t tLong);
+
 // Reads the float field's whole text, surrounding blanks ignored, as the nearest single:
 // "1.5", "-2", "1e3", "INF", "-INF", "NAN", "-NAN"; "-0" gives negative zero. An empty text,
 // a text that is not entirely one number, or a magnitude beyond the single range reads 0.

@@ -1,5 +1,7 @@
 #include "view_text.h"
 
+#include "display_mode.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -26,6 +28,16 @@ std::string DecimalText(std::int64_t value)
     std::array<char, 24> digits {};
     const auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
     return std::string(digits.begin(), end);
+}
+
+std::string NumberText(std::int64_t value, int bits, int tDec)
+{
+    if (tDec == ModeHex)
+        return DecToHex(value, bits / 4);
+    const std::int64_t topBit = std::int64_t { 1 } << (bits - 1);
+    if (tDec == ModeSigned && value >= topBit)
+        return DecimalText(value - 2 * topBit);
+    return DecimalText(value);
 }
 
 float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress)

@@ -16,6 +16,11 @@ std::string DecToHex(std::int64_t tDec, int tLen);
 // Plain decimal: a leading "-" for negative numbers, no grouping, no padding.
 std::string DecimalText(std::int64_t value);
 
+// The text of an integer field: `value` is the field's `bits` bits read unsigned, written in
+// display mode `tDec` as hex padded to bits / 4 digits, unsigned decimal, or signed decimal
+// (two's complement).
+std::string NumberText(std::int64_t value, int bits, int tDec);
+
 // The single whose four bytes in memory order are tBytes[tAddress] to tBytes[tAddress + 3]:
 // bit k of that little-endian value is bit k of the IEEE 754 pattern.
 float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress);

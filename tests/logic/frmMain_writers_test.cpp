@@ -38,6 +38,7 @@ TEST_F(FormTest, LongToBinRoundsHalvesToEven)
         { 5000, 0 }, { 15000, 2 }, { 25001, 3 }, { -5000, 0 }, { -15000, 0xFFFFFFFE },
         { -4000, 0 }, // -0.4 rounds to zero: no sign bit
         { 21474836475000, 0x80000000 }, // 2147483647.5 rounds up to 2147483648
+        { 21474836474000, 0x7FFFFFFF }, // 2147483647.4 rounds down, below the top bit
     };
     for (const auto& c : cases) {
         SetValue(0x5A5A5A5A);

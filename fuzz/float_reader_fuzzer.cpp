@@ -1,0 +1,53 @@
+// The float reader over any text, and the float view's text of any pattern read back.
+
+#include "fuzz_check.h"
+#include "modTallyvex.h"
+#include "round_trips.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace tallyvex;
+using fuzz::Require;
+
+bool SameReading(float a, float b)
+{
+    if (std::isnan(a))
+        return std::isnan(b) && std::signbit(a) == std::signbit(b);
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool MentionsInfinity(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return lower.find("inf") != std::string::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text = fuzz::TextOf(data, size);
+    const float reading = StringToFloat(text);
+    Require(!std::isinf(reading) || MentionsInfinity(text),
+        "only an infinity text reads infinite: a finite number beyond the range reads 0");
+    Require(SameReading(StringToFloat(" \t" + std::string(text) + "\r\n"), reading),
+        "blanks around the text change nothing");
+    Require(round_trips::FloatRoundTrips(std::bit_cast<std::uint32_t>(reading)),
+        "whatever was read, its view text reads back the same");
+
+    if (size >= 4) {
+        std::uint32_t pattern = 0;
+        std::memcpy(&pattern, data, sizeof pattern);
+        Require(round_trips::FloatRoundTrips(pattern), "the view text of any pattern reads back");
+    }
+    return 0;
+}

@@ -1,0 +1,203 @@
+// Checks that every value survives every field it can be shown in: all 256 bytes and 65536
+// words, and all 2^32 values of the 32-bit field and of the float view, in every display mode.
+// With --sample the 32-bit passes take a spread of a million values and the edges instead.
+// Further arguments keep only the passes whose names contain one of them ("float", "32-bit").
+
+#include "display_mode.h"
+#include "round_trips.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace tallyvex;
+using Clock = std::chrono::steady_clock;
+
+struct Pass
+{
+    std::string name;
+    std::uint64_t count;
+    std::function<std::uint32_t(std::uint64_t)> valueAt;
+    std::function<bool(std::uint32_t)> check;
+};
+
+struct Tally
+{
+    std::atomic<std::uint64_t> checked = 0;
+    std::atomic<std::uint64_t> failed = 0;
+    std::mutex examplesLock;
+    std::vector<std::uint32_t> examples;
+};
+
+constexpr std::uint64_t kChunk = 1 << 16;
+constexpr std::size_t kExamples = 8;
+
+void Work(const Pass& pass, std::atomic<std::uint64_t>& next, Tally& tally)
+{
+    for (;;) {
+        const std::uint64_t first = next.fetch_add(kChunk);
+        if (first >= pass.count)
+            return;
+        const std::uint64_t last = std::min(first + kChunk, pass.count);
+        std::uint64_t failed = 0;
+        for (std::uint64_t i = first; i < last; ++i) {
+            const std::uint32_t value = pass.valueAt(i);
+            if (pass.check(value))
+                continue;
+            ++failed;
+            const std::lock_guard lock(tally.examplesLock);
+            if (tally.examples.size() < kExamples)
+                tally.examples.push_back(value);
+        }
+        tally.failed += failed;
+        tally.checked += last - first;
+    }
+}
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Runs one pass on every core, reporting progress every few seconds; returns the failures.
+std::uint64_t Run(const Pass& pass, unsigned threads)
+{
+    Tally tally;
+    std::atomic<std::uint64_t> next = 0;
+    const Clock::time_point start = Clock::now();
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t)
+        workers.emplace_back([&] { Work(pass, next, tally); });
+
+    Clock::time_point lastReport = start;
+    while (tally.checked < pass.count) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (SecondsSince(lastReport) < 15)
+            continue;
+        lastReport = Clock::now();
+        const double done = static_cast<double>(tally.checked) / static_cast<double>(pass.count);
+        const double elapsed = SecondsSince(start);
+        std::printf("  %s: %5.1f%%, %llu failed, %.0f s, about %.0f s left\n", pass.name.c_str(),
+            100 * done, static_cast<unsigned long long>(tally.failed.load()), elapsed,
+            done > 0 ? elapsed / done - elapsed : 0.0);
+        std::fflush(stdout);
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+
+    std::printf("%s: %llu values checked, %llu failed, %.1f s\n", pass.name.c_str(),
+        static_cast<unsigned long long>(tally.checked.load()),
+        static_cast<unsigned long long>(tally.failed.load()), SecondsSince(start));
+    for (const std::uint32_t value : tally.examples)
+        std::printf("  fails: %08X\n", static_cast<unsigned>(value));
+    std::fflush(stdout);
+    return tally.failed;
+}
+
+// A spread over all 2^32 values (an odd multiplier visits them in a scattered order) and every
+// value near the edges of the integer ranges and of the float classes.
+std::vector<std::uint32_t> SampleValues()
+{
+    constexpr std::uint32_t kSpread = 1 << 20;
+    constexpr std::uint32_t kNear = 4096;
+    constexpr std::uint32_t kEdges[]
+        = { 0x00000000, 0x00000080, 0x00008000, 0x00010000, 0x00800000, 0x3F800000, 0x7F7FFFFF,
+              0x7F800000, 0x7FC00000, 0x80000000, 0x80800000, 0xFF800000, 0xFFC00000, 0xFFFFFFFF };
+    std::vector<std::uint32_t> values;
+    for (std::uint32_t i = 0; i < kSpread; ++i)
+        values.push_back(i * 0x9E3779B1u);
+    for (const std::uint32_t edge : kEdges) {
+        for (std::uint32_t offset = 0; offset < 2 * kNear; ++offset)
+            values.push_back(edge - kNear + offset);
+    }
+    return values;
+}
+
+std::vector<Pass> Passes(bool sample)
+{
+    const auto identity = [](std::uint64_t i) { return static_cast<std::uint32_t>(i); };
+    std::function<std::uint32_t(std::uint64_t)> anyValue = identity;
+    std::uint64_t allValues = std::uint64_t { 1 } << 32;
+    if (sample) {
+        auto values = std::make_shared<const std::vector<std::uint32_t>>(SampleValues());
+        allValues = values->size();
+        anyValue = [values](std::uint64_t i) { return (*values)[i]; };
+    }
+
+    const struct
+    {
+        int mode;
+        const char* name;
+    } modes[] = { { ModeHex, "hex" }, { ModeUnsigned, "unsigned" }, { ModeSigned, "signed" } };
+    const struct
+    {
+        const char* name;
+        bool (*roundTrips)(std::uint32_t, int);
+        std::uint64_t count;
+        std::function<std::uint32_t(std::uint64_t)> valueAt;
+    } fields[] = {
+        { "byte", round_trips::ByteRoundTrips, 256, identity },
+        { "word", round_trips::WordRoundTrips, 65536, identity },
+        { "32-bit", round_trips::LongRoundTrips, allValues, anyValue },
+    };
+    std::vector<Pass> passes;
+    for (const auto& mode : modes) {
+        for (const auto& field : fields) {
+            passes.push_back({ std::string(field.name) + " " + mode.name, field.count,
+                field.valueAt, [roundTrips = field.roundTrips, m = mode.mode](std::uint32_t v) {
+                    return roundTrips(v, m);
+                } });
+        }
+    }
+    passes.push_back({ "float", allValues, anyValue, round_trips::FloatRoundTrips });
+    return passes;
+}
+
+bool Wanted(const Pass& pass, const std::vector<std::string_view>& names)
+{
+    return names.empty() || std::any_of(names.begin(), names.end(), [&](std::string_view name) {
+        return pass.name.find(name) != std::string::npos;
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    bool sample = false;
+    std::vector<std::string_view> names;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--sample")
+            sample = true;
+        else
+            names.push_back(argument);
+    }
+
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::printf("%s check on %u threads\n", sample ? "Sampled" : "Exhaustive", threads);
+    const Clock::time_point start = Clock::now();
+    std::uint64_t checked = 0;
+    std::uint64_t failed = 0;
+    for (const Pass& pass : Passes(sample)) {
+        if (!Wanted(pass, names))
+            continue;
+        failed += Run(pass, threads);
+        checked += pass.count;
+    }
+    std::printf("%llu values checked, %llu failed, %.1f s\n",
+        static_cast<unsigned long long>(checked), static_cast<unsigned long long>(failed),
+        SecondsSince(start));
+    return failed == 0 && checked > 0 ? 0 : 1;
+}

@@ -1,0 +1,41 @@
+#include "round_trips.h"
+
+#include "modTallyvex.h"
+#include "view_text.h"
+
+#include <bit>
+#include <cmath>
+
+namespace tallyvex::round_trips {
+
+// The byte and word writers keep the low bits of the reading's two's complement pattern.
+
+bool ByteRoundTrips(std::uint32_t value, int mode)
+{
+    const std::int16_t reading = StringToByte(mode, NumberText(value, 8, mode));
+    return static_cast<std::uint8_t>(reading) == value;
+}
+
+bool WordRoundTrips(std::uint32_t value, int mode)
+{
+    const std::int32_t reading = StringToWord(mode, NumberText(value, 16, mode));
+    return static_cast<std::uint16_t>(reading) == value;
+}
+
+bool LongRoundTrips(std::uint32_t value, int mode)
+{
+    return LongPattern(StringTotLong(mode, NumberText(value, 32, mode))) == value;
+}
+
+bool FloatRoundTrips(std::uint32_t pattern)
+{
+    const auto value = std::bit_cast<float>(pattern);
+    const float reading = StringToFloat(SingleToText(value));
+    if (std::isnan(value))
+        return std::isnan(reading) && std::signbit(reading) == std::signbit(value);
+    if (value == 0.0f)
+        return std::bit_cast<std::uint32_t>(reading) == 0;
+    return std::bit_cast<std::uint32_t>(reading) == pattern;
+}
+
+} // namespace tallyvex::round_trips
