@@ -1,0 +1,146 @@
+#include "shown_form.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTest>
+
+namespace tallyvex::bench {
+namespace {
+
+// Two values whose every byte differs, so that each view's text changes from one to the other.
+constexpr std::uint32_t SomeValue = 0x12345678;
+constexpr std::uint32_t OtherValue = ~SomeValue;
+
+// The one paint that follows an edit: the window's pending repaint of every control that
+// changed, as the event loop would run it next.
+void PaintWhatChanged()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void BM_RecalcFromBits(benchmark::State& state)
+{
+    ShownForm shown;
+    const auto mode = static_cast<int>(state.range(0));
+    shown.Find<QRadioButton>(QStringLiteral("optDec(%1)").arg(mode))->setChecked(true);
+    bool some = false;
+    // No event processing between iterations: a paint there would take far longer than the
+    // refresh, and the pending repaint of the fields only collects their areas.
+    const ShownForm::PerIteration counts = shown.Measure(
+        state,
+        [&] {
+            some = !some;
+            shown.SetBitsQuietly(some ? SomeValue : OtherValue);
+        },
+        [&] { shown.form.RecalcFromBits(); });
+    if (counts.texts != 10)
+        state.SkipWithError("every one of the ten views must change its text");
+}
+BENCHMARK(BM_RecalcFromBits)->ArgName("mode")->DenseRange(0, 2);
+
+enum class Paint { No, Yes };
+
+// One key into the hex field of byte 0, which holds the focus: "0" typed after "F" makes F0,
+// and "F" typed over the selected F0 makes 0F again, so every key changes all 8 bits.
+void BM_Keystroke(benchmark::State& state, Paint paint)
+{
+    ShownForm shown;
+    QLineEdit* field = shown.Field(QStringLiteral("txtByte(0)"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_F);
+    bool typeOver = true;
+    const ShownForm::PerIteration counts = shown.Measure(
+        state,
+        [&] {
+            typeOver = !typeOver;
+            if (typeOver)
+                field->selectAll();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            QTest::keyClick(field, typeOver ? Qt::Key_F : Qt::Key_0);
+            if (paint == Paint::Yes)
+                PaintWhatChanged();
+        });
+    const std::uint32_t lowByte = shown.Value() & 0xFFu;
+    if (field->text() != (typeOver ? "F" : "F0") || lowByte != (typeOver ? 0x0Fu : 0xF0u))
+        state.SkipWithError("the key did not reach the bits");
+    else if (counts.refreshes != 8)
+        state.SkipWithError("a key that changes 8 bits must refresh 8 times");
+}
+BENCHMARK_CAPTURE(BM_Keystroke, without_paint, Paint::No);
+BENCHMARK_CAPTURE(BM_Keystroke, with_paint, Paint::Yes);
+
+// A command from a shown value, and the paint that follows it. The button is clicked as the
+// keyboard does it, without the pressed look that a mouse click paints twice on its own.
+void BM_Command(benchmark::State& state, const char* button, std::uint32_t from, std::uint32_t to)
+{
+    ShownForm shown;
+    auto* target = shown.Find<QAbstractButton>(QString::fromLatin1(button));
+    const ShownForm::PerIteration counts = shown.Measure(
+        state,
+        [&] {
+            shown.SetBitsQuietly(from);
+            shown.form.RecalcFromBits();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            target->click();
+            PaintWhatChanged();
+        });
+    if (shown.Value() != to)
+        state.SkipWithError("the command did not give the expected value");
+    else if (counts.refreshes != std::popcount(from ^ to))
+        state.SkipWithError("every changed bit must refresh once");
+}
+BENCHMARK_CAPTURE(BM_Command, invert_0, "cmdInvert", 0u, 0xFFFFFFFFu);
+BENCHMARK_CAPTURE(BM_Command, swap_bytes_1_0, "cmdSwap(0)", 0x11223344u, 0x11224433u);
+BENCHMARK_CAPTURE(BM_Command, swap_bytes_3_2, "cmdSwap(1)", 0x11223344u, 0x22113344u);
+BENCHMARK_CAPTURE(BM_Command, swap_words, "cmdSwap(2)", 0x11223344u, 0x33441122u);
+BENCHMARK_CAPTURE(BM_Command, reverse_endian, "cmdSwap(3)", 0x11223344u, 0x44332211u);
+
+// The toolkit's floor under a refresh: the texts of two values written straight into the same
+// ten fields, with no procedure behind them (their change events are held back, since a
+// change would write the bits).
+void BM_QtFloor_TenTexts(benchmark::State& state)
+{
+    ShownForm shown;
+    const QList<QLineEdit*> fields = shown.window.findChildren<QLineEdit*>();
+    std::array<QStringList, 2> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        shown.SetBitsQuietly(i == 0 ? SomeValue : OtherValue);
+        shown.form.RecalcFromBits();
+        for (const QLineEdit* field : fields)
+            texts[i] << field->text();
+    }
+    std::size_t next = 0;
+    shown.Measure(
+        state, [&] { next = 1 - next; },
+        [&] {
+            for (qsizetype k = 0; k < fields.size(); ++k) {
+                const QSignalBlocker quiet(fields[k]);
+                fields[k]->setText(texts[next][k]);
+            }
+        });
+    state.counters["fields"] = static_cast<double>(fields.size());
+}
+BENCHMARK(BM_QtFloor_TenTexts);
+
+// The toolkit's floor under every paint: the whole window repainted.
+void BM_QtFloor_Repaint(benchmark::State& state)
+{
+    ShownForm shown;
+    shown.Measure(
+        state, [] {}, [&] { shown.window.repaint(); });
+}
+BENCHMARK(BM_QtFloor_Repaint);
+
+} // namespace
+} // namespace tallyvex::bench

@@ -1,0 +1,65 @@
+#include "shown_form.h"
+
+#include "ui/text_box_widget.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTest>
+
+namespace tallyvex::bench {
+
+ShownForm::ShownForm()
+{
+    window.installEventFilter(this);
+    QObject::connect(window.controls().txtBits->widget(), &QLineEdit::textChanged, this,
+        [this] { ++refreshes; });
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+        QObject::connect(field, &QLineEdit::textChanged, this, [this] { ++textChanges; });
+    window.show();
+    window.activateWindow();
+    // Focus events, and so the field locks, need the window active.
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("the window did not become active");
+    QCoreApplication::processEvents();
+}
+
+ShownForm::~ShownForm()
+{
+    window.removeEventFilter(this);
+}
+
+QLineEdit* ShownForm::Field(const QString& name) const
+{
+    return Find<QLineEdit>(name);
+}
+
+void ShownForm::SetBitsQuietly(std::uint32_t value)
+{
+    for (int i = 0; i < 32; ++i) {
+        QCheckBox* box = window.controls().chkBit(i).widget();
+        const QSignalBlocker quiet(box);
+        box->setChecked(((value >> i) & 1u) != 0);
+    }
+}
+
+std::uint32_t ShownForm::Value()
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < 32; ++i) {
+        if (window.controls().chkBit(i).widget()->isChecked())
+            value |= std::uint32_t { 1 } << i;
+    }
+    return value;
+}
+
+bool ShownForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window && event->type() == QEvent::Paint)
+        ++paints;
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tallyvex::bench

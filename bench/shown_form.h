@@ -1,0 +1,89 @@
+#pragma once
+
+// The real main window with its procedures, shown offscreen, for the benchmarks that drive it
+// as a user would.
+
+#include "instruction_count.h"
+#include "logic/frmMain.h"
+#include "ui/frmMain_window.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+namespace tallyvex::bench {
+
+class ShownForm : public QObject
+{
+public:
+    ShownForm();
+    ~ShownForm() override;
+
+    template <class Widget = QWidget> Widget* Find(const QString& name) const
+    {
+        return window.findChild<Widget*>(name);
+    }
+    QLineEdit* Field(const QString& name) const;
+
+    // Puts a value into the bit boxes without raising their clicks: the views keep their texts
+    // until the next refresh, so that refresh finds every text to change.
+    void SetBitsQuietly(std::uint32_t value);
+    std::uint32_t Value();
+
+    // Every refresh rewrites the bit text when a bit has changed, so its changes count them.
+    int refreshes = 0;
+    // Changes of the text of any field, typed or written by a refresh.
+    int textChanges = 0;
+    // Paint events of the window itself: a repaint of the whole window makes one.
+    int paints = 0;
+
+    struct PerIteration
+    {
+        double refreshes;
+        double texts;
+        double paints;
+    };
+    // Times one step of each iteration; putting the window back to its starting state before
+    // it stays out of the figures. Reports the refreshes and paints of that step alone.
+    template <class Prepare, class Step>
+    PerIteration Measure(benchmark::State& state, Prepare prepare, Step step)
+    {
+        std::int64_t stepRefreshes = 0;
+        std::int64_t stepTexts = 0;
+        std::int64_t stepPaints = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            prepare();
+            const int refreshesBefore = refreshes;
+            const int textsBefore = textChanges;
+            const int paintsBefore = paints;
+            state.ResumeTiming();
+            Counted(step);
+            stepRefreshes += refreshes - refreshesBefore;
+            stepTexts += textChanges - textsBefore;
+            stepPaints += paints - paintsBefore;
+        }
+        WriteCount(state);
+        const auto iterations
+            = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        const PerIteration counts { static_cast<double>(stepRefreshes) / iterations,
+            static_cast<double>(stepTexts) / iterations,
+            static_cast<double>(stepPaints) / iterations };
+        state.counters["refreshes"] = counts.refreshes;
+        state.counters["texts"] = counts.texts;
+        state.counters["paints"] = counts.paints;
+        return counts;
+    }
+
+    ui::FrmMainWindow window;
+    FrmMain form { window.controls() };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace tallyvex::bench

@@ -1,0 +1,175 @@
+#include "display_mode.h"
+#include "instruction_count.h"
+#include "modTallyvex.h"
+#include "ui/single_byte_charset.h"
+#include "view_text.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tallyvex::bench {
+namespace {
+
+// Bit patterns spread over the whole 32-bit range, the same in every run, so that each
+// function meets the texts and values of all magnitudes, in an order no branch can learn.
+const std::vector<std::uint32_t>& Patterns()
+{
+    static const std::vector<std::uint32_t> patterns = [] {
+        std::vector<std::uint32_t> values;
+        std::uint32_t state = 0x2545F491;
+        for (int i = 0; i < 256; ++i) {
+            state = state * 1664525u + 1013904223u;
+            values.push_back(state);
+        }
+        return values;
+    }();
+    return patterns;
+}
+
+template <class Input, class Function>
+void EachInTurn(benchmark::State& state, const std::vector<Input>& inputs, Function function)
+{
+    std::size_t next = 0;
+    for (auto _ : state) {
+        Counted([&] {
+            auto result = function(inputs[next]);
+            benchmark::DoNotOptimize(result);
+        });
+        if (++next == inputs.size())
+            next = 0;
+    }
+    WriteCount(state);
+}
+
+template <class Output, class Make> std::vector<Output> FromPatterns(Make make)
+{
+    std::vector<Output> outputs;
+    for (const std::uint32_t pattern : Patterns())
+        outputs.push_back(make(pattern));
+    return outputs;
+}
+
+float FloatOf(std::uint32_t pattern)
+{
+    const std::array<std::uint8_t, 4> bytes { static_cast<std::uint8_t>(pattern),
+        static_cast<std::uint8_t>(pattern >> 8), static_cast<std::uint8_t>(pattern >> 16),
+        static_cast<std::uint8_t>(pattern >> 24) };
+    return Bytes_to_Single(bytes, 0);
+}
+
+// The four bytes of a pattern as the character codes of the character field.
+std::string FourCodes(std::uint32_t pattern)
+{
+    return { static_cast<char>(pattern), static_cast<char>(pattern >> 8),
+        static_cast<char>(pattern >> 16), static_cast<char>(pattern >> 24) };
+}
+
+// The text that a field `bits` wide shows for the low bits of a pattern in a display mode.
+std::string FieldText(std::uint32_t pattern, int bits, int mode)
+{
+    const std::int64_t value = bits == 32 ? pattern : pattern & ((1u << bits) - 1);
+    const std::int64_t topBit = std::int64_t { 1 } << (bits - 1);
+    if (mode == ModeHex)
+        return DecToHex(value, bits / 4);
+    if (mode == ModeSigned && value >= topBit)
+        return DecimalText(value - 2 * topBit);
+    return DecimalText(value);
+}
+
+// Formatters
+
+void BM_SingleToText(benchmark::State& state)
+{
+    EachInTurn(state, FromPatterns<float>(FloatOf), SingleToText);
+}
+BENCHMARK(BM_SingleToText);
+
+void BM_Bytes_to_Single(benchmark::State& state)
+{
+    EachInTurn(state, Patterns(), FloatOf);
+}
+BENCHMARK(BM_Bytes_to_Single);
+
+void BM_DecToHex(benchmark::State& state)
+{
+    const auto digits = static_cast<int>(state.range(0));
+    const std::uint32_t mask = digits == 8 ? ~0u : (1u << (4 * digits)) - 1;
+    EachInTurn(
+        state, Patterns(), [&](std::uint32_t pattern) { return DecToHex(pattern & mask, digits); });
+}
+BENCHMARK(BM_DecToHex)->ArgName("digits")->Arg(2)->Arg(4)->Arg(8);
+
+void BM_DecimalText(benchmark::State& state)
+{
+    EachInTurn(state, Patterns(),
+        [](std::uint32_t pattern) { return DecimalText(static_cast<std::int32_t>(pattern)); });
+}
+BENCHMARK(BM_DecimalText);
+
+// Parsers, each on the texts its field shows in the display mode
+
+template <class Parse> void ParseFieldTexts(benchmark::State& state, int bits, Parse parse)
+{
+    const auto mode = static_cast<int>(state.range(0));
+    EachInTurn(state,
+        FromPatterns<std::string>([&](std::uint32_t p) { return FieldText(p, bits, mode); }),
+        [&](const std::string& text) { return parse(mode, text); });
+}
+
+void BM_StringToByte(benchmark::State& state)
+{
+    ParseFieldTexts(state, 8, StringToByte);
+}
+BENCHMARK(BM_StringToByte)->ArgName("mode")->DenseRange(0, 2);
+
+void BM_StringToWord(benchmark::State& state)
+{
+    ParseFieldTexts(state, 16, StringToWord);
+}
+BENCHMARK(BM_StringToWord)->ArgName("mode")->DenseRange(0, 2);
+
+void BM_StringTotLong(benchmark::State& state)
+{
+    ParseFieldTexts(state, 32, StringTotLong);
+}
+BENCHMARK(BM_StringTotLong)->ArgName("mode")->DenseRange(0, 2);
+
+void BM_StringToFloat(benchmark::State& state)
+{
+    EachInTurn(state,
+        FromPatterns<std::string>([](std::uint32_t p) { return SingleToText(FloatOf(p)); }),
+        [](const std::string& text) { return StringToFloat(text); });
+}
+BENCHMARK(BM_StringToFloat);
+
+void BM_FilterKey(benchmark::State& state)
+{
+    const auto mode = static_cast<int>(state.range(0));
+    std::vector<std::int16_t> keys;
+    for (std::int16_t key = ' '; key <= '~'; ++key)
+        keys.push_back(key);
+    EachInTurn(state, keys, [&](std::int16_t key) { return FilterKey(key, mode); });
+}
+BENCHMARK(BM_FilterKey)->ArgName("mode")->Arg(ModeHex)->Arg(ModeSigned)->Arg(ModeFloat);
+
+// The character set, which every text a field takes or gives passes through
+
+void BM_TextOfCodes(benchmark::State& state)
+{
+    EachInTurn(state, FromPatterns<std::string>(FourCodes), ui::TextOfCodes);
+}
+BENCHMARK(BM_TextOfCodes);
+
+void BM_CodesOfText(benchmark::State& state)
+{
+    EachInTurn(state,
+        FromPatterns<std::u32string>([](std::uint32_t p) { return ui::TextOfCodes(FourCodes(p)); }),
+        ui::CodesOfText);
+}
+BENCHMARK(BM_CodesOfText);
+
+} // namespace
+} // namespace tallyvex::bench
