@@ -7,7 +7,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-qpa-plugins libqt6svg6
   fonts-dejavu-core fonts-dejavu-extra fonts-paratype
-  libgtest-dev libbenchmark-dev valgrind
+  libgtest-dev libbenchmark-dev libx11-dev valgrind
   clang-format xvfb xauth x11-utils locales
   desktop-file-utils appstream file
   clang libclang-rt-14-dev
