@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the benchmarks: the window's procedures on the
+# real widgets offscreen (medians of 5 repetitions), then start-up and memory against an
+# empty Qt window on a virtual X server. Extra arguments go to the first part, e.g.
+# --benchmark_filter=Keystroke.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+QT_QPA_PLATFORM=offscreen build/bench/tallyvex_bench --benchmark_min_time=0.2 \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" 2>/dev/null |
+  grep -v -E '_(mean|stddev|cv) '
+bench/startup.sh build 15
