@@ -1,13 +1,17 @@
+#include "ui/look.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
-// The window benchmarks need one application object for the whole run; without a display they
-// draw into memory, which times the toolkit's own painting without a screen's.
+// The window benchmarks need one application object for the whole run, with the calculator's
+// look; without a display they draw into memory, which times the toolkit's own painting
+// without a screen's.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    tallyvex::ui::UseTallyvexLook(application);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
