@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the calculator against the toolkit's floor, an empty Qt window
-# built the same way. Both run in turn on one virtual X server; each run is timed from exec
-# until the window is mapped and painted, and its resident memory is read a second later.
+# built the same way, and against the same window with one text field, which is what showing
+# any text costs. They run in turn on one virtual X server; each run is timed from exec until
+# the window is mapped and painted, and its resident memory is read a second later.
 #
 #     bench/startup.sh [BUILD_DIR] [RUNS]      defaults: build, 15
 set -euo pipefail
@@ -24,25 +25,28 @@ results=$(mktemp)
 trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
 
 probe="$build/bench/startup_probe"
-floor="$build/bench/empty_qt_window"
-calculator="$build/tallyvex"
+programs=(
+  "empty|$build/bench/empty_qt_window"
+  "text|$build/bench/empty_qt_window text"
+  "tallyvex|$build/tallyvex"
+)
 
-measure() { # label program
-  echo "$1 $("$probe" "$2")" >>"$results"
+start() { # label|command
+  local label=${1%%|*} command
+  read -r -a command <<<"${1#*|}"
+  echo "$label $("$probe" "${command[@]}")" >>"$results"
 }
 
 # The first start of each fills the caches of the fonts and libraries; it is not counted.
-"$probe" "$floor" >/dev/null
-"$probe" "$calculator" >/dev/null
-# The order alternates, so that neither always runs right after the other.
-for ((run = 1; run <= runs; run++)); do
-  if ((run % 2)); then
-    measure floor "$floor"
-    measure tallyvex "$calculator"
-  else
-    measure tallyvex "$calculator"
-    measure floor "$floor"
-  fi
+for program in "${programs[@]}"; do
+  start "$program"
+done
+: >"$results"
+# The order turns round each time, so that none always runs right after the same other.
+for ((run = 0; run < runs; run++)); do
+  for ((i = 0; i < ${#programs[@]}; i++)); do
+    start "${programs[(run + i) % ${#programs[@]}]}"
+  done
 done
 
 median() { # label column
@@ -50,14 +54,21 @@ median() { # label column
     awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-awk -v runs="$runs" \
-  -v fmap="$(median floor 2)" -v fpaint="$(median floor 3)" -v fkib="$(median floor 4)" \
-  -v cmap="$(median tallyvex 2)" -v cpaint="$(median tallyvex 3)" -v ckib="$(median tallyvex 4)" \
-  'BEGIN {
-  printf "Start-up on Xvfb, from exec, median of %d runs each, side by side:\n", runs
-  printf "                   mapped    painted    resident a second later\n"
-  printf "  empty Qt window %6.1f ms  %6.1f ms  %6.1f MiB\n", fmap, fpaint, fkib / 1024
-  printf "  tallyvex        %6.1f ms  %6.1f ms  %6.1f MiB\n", cmap, cpaint, ckib / 1024
-  printf "  start-up to the painted window: %.2f times the empty window (target: at most 1.25)\n", cpaint / fpaint
-  printf "  resident memory: %+.1f MiB over the empty window (target: at most +4 MiB)\n", (ckib - fkib) / 1024
+printf 'Start-up on Xvfb, from exec, median of %d runs each, side by side:\n' "$runs"
+printf '                                mapped    painted   resident a second later\n'
+for label in empty text tallyvex; do
+  case $label in
+    empty) name='empty Qt window' ;;
+    text) name='with one text field' ;;
+    tallyvex) name='tallyvex' ;;
+  esac
+  printf '  %-26s %7.1f ms %7.1f ms %7.1f MiB\n' "$name" "$(median $label 2)" \
+    "$(median $label 3)" "$(awk -v k="$(median $label 4)" 'BEGIN { print k / 1024 }')"
+done
+awk -v e="$(median empty 3)" -v t="$(median text 3)" -v c="$(median tallyvex 3)" \
+  -v em="$(median empty 4)" -v tm="$(median text 4)" -v cm="$(median tallyvex 4)" 'BEGIN {
+  printf "  start-up to the painted window: %.2f times the empty window (target: at most 1.25),", c / e
+  printf " %.2f times the one with a text field\n", c / t
+  printf "  resident memory: %+.1f MiB over the empty window (target: at most +4 MiB),", (cm - em) / 1024
+  printf " %+.1f MiB over the one with a text field\n", (cm - tm) / 1024
 }'

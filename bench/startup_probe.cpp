@@ -1,7 +1,7 @@
 // Starts a program on the X display and waits, from outside, for its first window to be mapped
 // and painted; a second later it reads the program's resident memory, then ends it.
 //
-//     startup_probe PROGRAM
+//     startup_probe PROGRAM [ARGUMENT...]
 //
 // prints one line: milliseconds from exec until the window was mapped, and until it was painted,
 // then the resident memory in KiB. The X
@@ -130,8 +130,8 @@ int Fail(const char* program, const char* what, pid_t child)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: startup_probe PROGRAM\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGUMENT...]\n");
         return 2;
     }
     const char* program = argv[1];
@@ -147,7 +147,8 @@ int main(int argc, char* argv[])
     const Clock::time_point start = Clock::now();
     const Clock::time_point deadline = start + GiveUpAfter;
     pid_t child = 0;
-    char* const childArguments[] = { argv[1], nullptr };
+    // The program's own arguments follow its name, ended by argv's null.
+    char* const* childArguments = argv + 1;
     if (posix_spawn(&child, program, nullptr, nullptr, childArguments, environ) != 0)
         return Fail(program, "cannot start", 0);
 

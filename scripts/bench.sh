@@ -7,8 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+# What a desktop session provides; without it Qt warns on start.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# The benchmark library's note that it was built with assertions concerns its own code, not
+# the code it times.
 QT_QPA_PLATFORM=offscreen build/bench/tallyvex_bench --benchmark_min_time=0.2 \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" 2>/dev/null |
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" |
   grep -v -E '_(mean|stddev|cv) '
 bench/startup.sh build 15
