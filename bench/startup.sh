@@ -67,8 +67,8 @@ for label in empty text tallyvex; do
 done
 awk -v e="$(median empty 3)" -v t="$(median text 3)" -v c="$(median tallyvex 3)" \
   -v em="$(median empty 4)" -v tm="$(median text 4)" -v cm="$(median tallyvex 4)" 'BEGIN {
-  printf "  start-up to the painted window: %.2f times the empty window (target: at most 1.25),", c / e
-  printf " %.2f times the one with a text field\n", c / t
-  printf "  resident memory: %+.1f MiB over the empty window (target: at most +4 MiB),", (cm - em) / 1024
-  printf " %+.1f MiB over the one with a text field\n", (cm - tm) / 1024
+  printf "  start-up to the painted window: %.2f times the empty window", c / e
+  printf " (target: at most 1.25), %.2f times the one with a text field\n", c / t
+  printf "  resident memory: %+.1f MiB over the empty window", (cm - em) / 1024
+  printf " (target: at most +4 MiB), %+.1f MiB over the one with a text field\n", (cm - tm) / 1024
 }'
