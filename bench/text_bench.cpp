@@ -67,16 +67,10 @@ std::string FourCodes(std::uint32_t pattern)
         static_cast<char>(pattern >> 16), static_cast<char>(pattern >> 24) };
 }
 
-// The text that a field `bits` wide shows for the low bits of a pattern in a display mode.
-std::string FieldText(std::uint32_t pattern, int bits, int mode)
+// The low `bits` bits of a pattern, as a field that wide reads them.
+std::int64_t LowBits(std::uint32_t pattern, int bits)
 {
-    const std::int64_t value = bits == 32 ? pattern : pattern & ((1u << bits) - 1);
-    const std::int64_t topBit = std::int64_t { 1 } << (bits - 1);
-    if (mode == ModeHex)
-        return DecToHex(value, bits / 4);
-    if (mode == ModeSigned && value >= topBit)
-        return DecimalText(value - 2 * topBit);
-    return DecimalText(value);
+    return bits == 32 ? pattern : pattern & ((1u << bits) - 1);
 }
 
 // Formatters
@@ -109,13 +103,24 @@ void BM_DecimalText(benchmark::State& state)
 }
 BENCHMARK(BM_DecimalText);
 
+// A field's text in a display mode: bits 8, 16 or 32, then the mode.
+void BM_NumberText(benchmark::State& state)
+{
+    const auto bits = static_cast<int>(state.range(0));
+    const auto mode = static_cast<int>(state.range(1));
+    EachInTurn(state, Patterns(),
+        [&](std::uint32_t pattern) { return NumberText(LowBits(pattern, bits), bits, mode); });
+}
+BENCHMARK(BM_NumberText)->ArgNames({ "bits", "mode" })->ArgsProduct({ { 8, 16, 32 }, { 0, 1, 2 } });
+
 // Parsers, each on the texts its field shows in the display mode
 
 template <class Parse> void ParseFieldTexts(benchmark::State& state, int bits, Parse parse)
 {
     const auto mode = static_cast<int>(state.range(0));
-    EachInTurn(state,
-        FromPatterns<std::string>([&](std::uint32_t p) { return FieldText(p, bits, mode); }),
+    EachInTurn(state, FromPatterns<std::string>([&](std::uint32_t p) {
+        return NumberText(LowBits(p, bits), bits, mode);
+    }),
         [&](const std::string& text) { return parse(mode, text); });
 }
 
@@ -136,6 +141,15 @@ void BM_StringTotLong(benchmark::State& state)
     ParseFieldTexts(state, 32, StringTotLong);
 }
 BENCHMARK(BM_StringTotLong)->ArgName("mode")->DenseRange(0, 2);
+
+void BM_LongPattern(benchmark::State& state)
+{
+    EachInTurn(state, FromPatterns<std::int64_t>([](std::uint32_t p) {
+        return StringTotLong(ModeSigned, NumberText(p, 32, ModeSigned));
+    }),
+        LongPattern);
+}
+BENCHMARK(BM_LongPattern);
 
 void BM_StringToFloat(benchmark::State& state)
 {
