@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "option_button_widget.h"
+#include "picture_box.h"
 #include "text_box_widget.h"
 #include "twips.h"
 
@@ -101,7 +102,7 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvex - " TALLYVEX_WEB_ADDRESS));
-    setWindowIcon(TallyvexIcon());
+    setWindowIcon(TallyvexWindowIcon());
     // The toolkit's default font, which every control without a font of its own uses.
     setFont(DesignFont("MS Sans Serif", 8.25));
     resize(PixelsFromTwips(7410), PixelsFromTwips(4245));
@@ -148,8 +149,7 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     auto* label1 = new QLabel(QStringLiteral("I knew you would look !!!"), this);
     label1->setFont(DesignFont("MS Sans Serif", 24));
     Place(label1, "Label1", { 1110, 4590, 5760, 705 });
-    auto* picture2 = new QLabel(this);
-    picture2->setPixmap(TallyvexPicture());
+    auto* picture2 = new PictureBox(this);
     picture2->setAlignment(Qt::AlignCenter);
     picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture2->setAccessibleName(QStringLiteral("Picture"));

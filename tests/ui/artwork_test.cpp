@@ -1,3 +1,4 @@
+#include "ui/artwork.h"
 #include "ui/form_fixture.h"
 
 #include <QFile>
@@ -29,16 +30,17 @@ TEST(Icon, SmallImagesAreDrawnInTheSixteenColours)
     }
 }
 
-TEST_F(FormTest, WindowIconUsesTheDrawnImagesAndScalesBeyondThem)
+TEST_F(FormTest, WindowIconUsesTheDrawnImagesAndTheThemeIconScalesBeyondThem)
 {
-    const QIcon icon = window.windowIcon();
-    for (const int size : { 16, 32 }) {
-        const QImage drawn(QStringLiteral(":/icons/tallyvex-%1.xpm").arg(size));
-        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
-            drawn.convertToFormat(QImage::Format_ARGB32))
-            << size;
+    for (const QIcon& icon : { window.windowIcon(), ui::TallyvexIcon() }) {
+        for (const int size : { 16, 32 }) {
+            const QImage drawn(QStringLiteral(":/icons/tallyvex-%1.xpm").arg(size));
+            EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                drawn.convertToFormat(QImage::Format_ARGB32))
+                << size;
+        }
     }
-    const QImage large = icon.pixmap(256).toImage();
+    const QImage large = ui::TallyvexIcon().pixmap(256).toImage();
     ASSERT_EQ(large.size(), QSize(256, 256)) << "the scalable drawing needs Qt's SVG plugin";
     EXPECT_EQ(large.pixelColor(128, 60), QColor(0, 255, 255)) << "the display, drawn large";
 }
@@ -61,7 +63,11 @@ TEST_F(FormTest, PictureIsA24BitImageOf150By231PixelsShownInPicture2)
             colours.insert(picture.pixel(x, y));
     }
     EXPECT_GT(colours.size(), 256) << "a drawing in true colour";
-    const QPixmap shown = Find<QLabel>("Picture2")->pixmap();
+    auto* picture2 = Find<QLabel>("Picture2");
+    EXPECT_TRUE(picture2->pixmap().isNull()) << "decoded only when the corner is uncovered";
+    window.resize(700, 560);
+    picture2->repaint();
+    const QPixmap shown = picture2->pixmap();
     EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
         picture.convertToFormat(QImage::Format_RGB32));
 }
