@@ -1,3 +1,4 @@
+#include "float_texts.h"
 #include "ui/form_fixture.h"
 #include "ui/twips.h"
 
@@ -61,30 +62,9 @@ const Views ViewCases[] = {
 INSTANTIATE_TEST_SUITE_P(Values, ViewsTest, ::testing::ValuesIn(ViewCases),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FloatView
-{
-    std::uint32_t pattern;
-    const char* text;
-};
-
 TEST_F(FormTest, FloatFieldShowsTheSinglesExactValueToFifteenDigits)
 {
-    const FloatView cases[] = {
-        { 0x3F800000, "1" },
-        { 0xC0490FDB, "-3.14159274101257" },
-        { 0x7F7FFFFF, "3.40282346638529E+38" },
-        { 0x00000001, "1.40129846432482E-45" },
-        { 0x3DCCCCCD, "0.100000001490116" },
-        { 0x39000000, "0.0001220703125" },
-        { 0x38D1B717, "9.99999974737875E-05" },
-        { 0x58635FA9, "999999986991104" },
-        { 0x58800000, "1.12589990684262E+15" },
-        { 0x33D6BF95, "1.0000000116861E-07" },
-        { 0x7F800000, "INF" },
-        { 0xFF800000, "-INF" },
-        { 0x7FC00000, "NAN" },
-    };
-    for (const FloatView& view : cases) {
+    for (const FloatText& view : FloatTexts) {
         SetValue(view.pattern);
         EXPECT_EQ(TextOf("txtFloat"), view.text) << std::hex << view.pattern;
     }
