@@ -3,6 +3,7 @@
 // The procedures of the main window. The value lives only in the 32 bit boxes; every view is
 // derived from them by RecalcFromBits and every edit writes into them.
 
+#include "field_lengths.h"
 #include "ui/frmMain_controls.h"
 
 #include <cstdint>
@@ -79,10 +80,12 @@ private:
     void UnlockField(ui::TextBox& field);
     void CommitField(ui::TextBox& field, const std::function<void()>& change);
     void FilterNumberKey(
-        const ui::TextBox& field, const int (&maxLength)[3], std::int16_t& KeyAscii);
+        const ui::TextBox& field, const LengthByMode& maxLength, std::int16_t& KeyAscii);
     void SwapBits(int a, int b);
     // The value of `count` bits from bit `first` up, bit `first` the least significant.
     std::int64_t BitsValue(int first, int count) const;
+    // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
+    void WriteBits(int first, int count, std::uint64_t pattern);
 
     ui::FrmMainControls& form_;
     ui::ControlArray<ui::CheckBox>& chkBit;

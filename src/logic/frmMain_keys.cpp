@@ -1,4 +1,5 @@
 #include "display_mode.h"
+#include "field_lengths.h"
 #include "frmMain.h"
 #include "modTallyvex.h"
 
@@ -9,10 +10,6 @@ namespace {
 constexpr std::int16_t Backspace = 8;
 constexpr std::int16_t Enter = 13;
 
-// Longest text that typing may make, by display mode: hex, unsigned, signed.
-constexpr int ByteLength[3] = { 2, 3, 4 };
-constexpr int WordLength[3] = { 4, 5, 6 };
-constexpr int LongLength[3] = { 8, 10, 11 };
 constexpr int AsciiLength = 4;
 
 bool IsFull(const ui::TextBox& field, int maxLength)
@@ -35,12 +32,12 @@ void FrmMain::CommitField(ui::TextBox& field, const std::function<void()>& chang
 }
 
 void FrmMain::FilterNumberKey(
-    const ui::TextBox& field, const int (&maxLength)[3], std::int16_t& KeyAscii)
+    const ui::TextBox& field, const LengthByMode& maxLength, std::int16_t& KeyAscii)
 {
     if (KeyAscii == Backspace)
         return;
     const int mode = GetOption();
-    if (IsFull(field, maxLength[mode])) {
+    if (IsFull(field, maxLength[static_cast<std::size_t>(mode)])) {
         KeyAscii = 0;
         return;
     }

@@ -6,43 +6,32 @@
 
 namespace tallyvex {
 
-namespace {
-
-int BitOf(std::uint64_t pattern, int i)
+// Every writer sets the bits in ascending order; only the bits that change raise a refresh.
+void FrmMain::WriteBits(int first, int count, std::uint64_t pattern)
 {
-    return static_cast<int>((pattern >> i) & 1u);
+    for (int i = 0; i < count; ++i)
+        chkBit(first + i).SetValue(static_cast<int>((pattern >> i) & 1u));
 }
 
-} // namespace
-
-// Every writer sets the bits in ascending order; only the bits that change raise a refresh.
-
+// Bytes and words take the low bits of the two's complement: -1 sets them all.
 void FrmMain::ByteToBin(std::int16_t tByte, int tByteNum)
 {
-    const auto pattern = static_cast<std::uint16_t>(tByte);
-    for (int i = 0; i <= 7; ++i)
-        chkBit(i + 8 * tByteNum).SetValue(BitOf(pattern, i));
+    WriteBits(8 * tByteNum, 8, static_cast<std::uint16_t>(tByte));
 }
 
 void FrmMain::WordToBin(std::int32_t tWord, int tWordNum)
 {
-    const auto pattern = static_cast<std::uint32_t>(tWord);
-    for (int i = 0; i <= 15; ++i)
-        chkBit(i + 16 * tWordNum).SetValue(BitOf(pattern, i));
+    WriteBits(16 * tWordNum, 16, static_cast<std::uint32_t>(tWord));
 }
 
 void FrmMain::LongToBin(std::int64_t tLong)
 {
-    const std::uint32_t pattern = LongPattern(tLong);
-    for (int i = 0; i <= 31; ++i)
-        chkBit(i).SetValue(BitOf(pattern, i));
+    WriteBits(0, 32, LongPattern(tLong));
 }
 
 void FrmMain::FloatToBin(float tFloat)
 {
-    const auto pattern = std::bit_cast<std::uint32_t>(tFloat);
-    for (int k = 0; k <= 31; ++k)
-        chkBit(k).SetValue(BitOf(pattern, k));
+    WriteBits(0, 32, std::bit_cast<std::uint32_t>(tFloat));
 }
 
 void FrmMain::txtByte_Change(int Index)

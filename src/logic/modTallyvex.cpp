@@ -1,6 +1,7 @@
 #include "modTallyvex.h"
 
 #include "display_mode.h"
+#include "field_lengths.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ constexpr std::uint64_t kSaturation = std::uint64_t { 1 } << 32;
 // modes is the result type's own minimum, which the length limit keeps out of reach.
 struct FieldRules
 {
-    std::size_t maxLength;
+    int maxLength;
     std::int64_t low;
     std::int64_t high;
 };
@@ -157,7 +158,7 @@ std::int64_t ReadField(const ModeRules& rules, int mode, std::string_view text, 
     const FieldRules& field = rules[static_cast<std::size_t>(mode)];
     if (text.empty())
         text = "0";
-    if (text.size() > field.maxLength)
+    if (text.size() > static_cast<std::size_t>(field.maxLength))
         return 0;
 
     const std::int64_t value
@@ -171,21 +172,21 @@ template <typename Result>
 constexpr std::int64_t kNoLowerBound = std::numeric_limits<Result>::min();
 
 constexpr ModeRules kByteRules { {
-    { 2, kNoLowerBound<std::int16_t>, 255 },
-    { 3, kNoLowerBound<std::int16_t>, 255 },
-    { 4, -128, 127 },
+    { ByteLength[ModeHex], kNoLowerBound<std::int16_t>, 255 },
+    { ByteLength[ModeUnsigned], kNoLowerBound<std::int16_t>, 255 },
+    { ByteLength[ModeSigned], -128, 127 },
 } };
 
 constexpr ModeRules kWordRules { {
-    { 4, kNoLowerBound<std::int32_t>, 65535 },
-    { 5, kNoLowerBound<std::int32_t>, 65535 },
-    { 6, -32768, 32767 },
+    { WordLength[ModeHex], kNoLowerBound<std::int32_t>, 65535 },
+    { WordLength[ModeUnsigned], kNoLowerBound<std::int32_t>, 65535 },
+    { WordLength[ModeSigned], -32768, 32767 },
 } };
 
 constexpr ModeRules kLongRules { {
-    { 8, kNoLowerBound<std::int64_t>, 4294967295 * kTenThousand },
-    { 10, kNoLowerBound<std::int64_t>, 4294967295 * kTenThousand },
-    { 11, -2147483648 * kTenThousand, 2147483647 * kTenThousand },
+    { LongLength[ModeHex], kNoLowerBound<std::int64_t>, 4294967295 * kTenThousand },
+    { LongLength[ModeUnsigned], kNoLowerBound<std::int64_t>, 4294967295 * kTenThousand },
+    { LongLength[ModeSigned], -2147483648 * kTenThousand, 2147483647 * kTenThousand },
 } };
 
 constexpr std::string_view kFloatBlanks = " \t\n\v\f\r";

@@ -153,6 +153,7 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     picture2->setAlignment(Qt::AlignCenter);
     picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture2->setAccessibleName(QStringLiteral("Picture"));
+    picture2->setFocusPolicy(Qt::TabFocus);
     Place(picture2, "Picture2", { 7545, 4425, 2340, 3555 });
 
     auto* bitNumber = new QLabel(QStringLiteral("0"), bits);
@@ -204,8 +205,7 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     c.cmdFloats.Add(
         2, Command(columns, "cmdFloats(2)", "+ INF", { 6285, 660, 570, 210 }, "Plus infinity"));
 
-    picture2->setFocusPolicy(Qt::TabFocus);
-    tabOrder_ = { c.txtBits->widget(), c.txtByte(0).widget(), c.txtByte(1).widget(),
+    QWidget* const tabOrder[] = { c.txtBits->widget(), c.txtByte(0).widget(), c.txtByte(1).widget(),
         c.txtByte(2).widget(), c.txtByte(3).widget(), c.txtWord(1).widget(), c.txtWord(0).widget(),
         c.chkBit(0).widget(), c.txtLong->widget(), c.optDec(0).widget(), c.optDec(1).widget(),
         c.optDec(2).widget(), c.cmdInvert->widget(), c.cmdLshift->widget(), c.cmdRshift->widget(),
@@ -213,8 +213,9 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
         c.cmdFloats(0).widget(), c.cmdFloats(1).widget(), c.cmdFloats(2).widget(),
         c.cmdSwap(1).widget(), c.cmdSwap(0).widget(), c.cmdSwap(2).widget(), c.cmdSwap(3).widget(),
         picture2 };
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
-        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    firstInTabOrder_ = tabOrder[0];
 }
 
 FrmMainWindow::~FrmMainWindow()
@@ -230,7 +231,7 @@ void FrmMainWindow::setVisible(bool visible)
         loaded_ = true;
         Raise(controls_->Load);
         // On first display the focus goes to the first control in tab order.
-        tabOrder_.front()->setFocus(Qt::OtherFocusReason);
+        firstInTabOrder_->setFocus(Qt::OtherFocusReason);
         // The window opens in the middle of the screen.
         if (isWindow() && screen())
             setGeometry(QStyle::alignedRect(

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <QWidget>
-#include <vector>
 
 namespace tallyvex::ui {
 
@@ -24,7 +23,7 @@ public:
 
 private:
     std::unique_ptr<FrmMainControls> controls_;
-    std::vector<QWidget*> tabOrder_;
+    QWidget* firstInTabOrder_ = nullptr;
     bool loaded_ = false;
 };
 
