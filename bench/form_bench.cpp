@@ -42,7 +42,7 @@ void BM_RecalcFromBits(benchmark::State& state)
     if (counts.texts != 10)
         state.SkipWithError("every one of the ten views must change its text");
 }
-BENCHMARK(BM_RecalcFromBits)->ArgName("mode")->DenseRange(0, 2);
+BENCHMARK(BM_RecalcFromBits)->ArgName("mode")->DenseRange(0, 2)->UseManualTime();
 
 enum class Paint { No, Yes };
 
@@ -75,8 +75,8 @@ void BM_Keystroke(benchmark::State& state, Paint paint)
     else if (counts.refreshes != 8)
         state.SkipWithError("a key that changes 8 bits must refresh 8 times");
 }
-BENCHMARK_CAPTURE(BM_Keystroke, without_paint, Paint::No);
-BENCHMARK_CAPTURE(BM_Keystroke, with_paint, Paint::Yes);
+BENCHMARK_CAPTURE(BM_Keystroke, without_paint, Paint::No)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Keystroke, with_paint, Paint::Yes)->UseManualTime();
 
 // A command from a shown value, and the paint that follows it. The button is clicked as the
 // keyboard does it, without the pressed look that a mouse click paints twice on its own.
@@ -100,11 +100,14 @@ void BM_Command(benchmark::State& state, const char* button, std::uint32_t from,
     else if (counts.refreshes != std::popcount(from ^ to))
         state.SkipWithError("every changed bit must refresh once");
 }
-BENCHMARK_CAPTURE(BM_Command, invert_0, "cmdInvert", 0u, 0xFFFFFFFFu);
-BENCHMARK_CAPTURE(BM_Command, swap_bytes_1_0, "cmdSwap(0)", 0x11223344u, 0x11224433u);
-BENCHMARK_CAPTURE(BM_Command, swap_bytes_3_2, "cmdSwap(1)", 0x11223344u, 0x22113344u);
-BENCHMARK_CAPTURE(BM_Command, swap_words, "cmdSwap(2)", 0x11223344u, 0x33441122u);
-BENCHMARK_CAPTURE(BM_Command, reverse_endian, "cmdSwap(3)", 0x11223344u, 0x44332211u);
+BENCHMARK_CAPTURE(BM_Command, invert_0, "cmdInvert", 0u, 0xFFFFFFFFu)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Command, swap_bytes_1_0, "cmdSwap(0)", 0x11223344u, 0x11224433u)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_Command, swap_bytes_3_2, "cmdSwap(1)", 0x11223344u, 0x22113344u)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_Command, swap_words, "cmdSwap(2)", 0x11223344u, 0x33441122u)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Command, reverse_endian, "cmdSwap(3)", 0x11223344u, 0x44332211u)
+    ->UseManualTime();
 
 // The toolkit's floor under a refresh: the texts of two values written straight into the same
 // ten fields, with no procedure behind them (their change events are held back, since a
@@ -131,7 +134,7 @@ void BM_QtFloor_TenTexts(benchmark::State& state)
         });
     state.counters["fields"] = static_cast<double>(fields.size());
 }
-BENCHMARK(BM_QtFloor_TenTexts);
+BENCHMARK(BM_QtFloor_TenTexts)->UseManualTime();
 
 // The toolkit's floor under every paint: the whole window repainted.
 void BM_QtFloor_Repaint(benchmark::State& state)
@@ -140,7 +143,7 @@ void BM_QtFloor_Repaint(benchmark::State& state)
     shown.Measure(
         state, [] {}, [&] { shown.window.repaint(); });
 }
-BENCHMARK(BM_QtFloor_Repaint);
+BENCHMARK(BM_QtFloor_Repaint)->UseManualTime();
 
 } // namespace
 } // namespace tallyvex::bench

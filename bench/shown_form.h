@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <QObject>
 #include <QString>
@@ -47,8 +48,11 @@ public:
         double texts;
         double paints;
     };
-    // Times one step of each iteration; putting the window back to its starting state before
-    // it stays out of the figures. Reports the refreshes and paints of that step alone.
+    // Times one step of each iteration on the wall clock; putting the window back to its
+    // starting state before it stays out of the figures, so the benchmark must use manual
+    // time. (Pausing the library's timers instead would read the thread's CPU clock, a system
+    // call that costs more than a microsecond here, inside every measured step.) Reports the
+    // refreshes and paints of that step alone.
     template <class Prepare, class Step>
     PerIteration Measure(benchmark::State& state, Prepare prepare, Step step)
     {
@@ -56,13 +60,14 @@ public:
         std::int64_t stepTexts = 0;
         std::int64_t stepPaints = 0;
         for (auto _ : state) {
-            state.PauseTiming();
             prepare();
             const int refreshesBefore = refreshes;
             const int textsBefore = textChanges;
             const int paintsBefore = paints;
-            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
             Counted(step);
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             stepRefreshes += refreshes - refreshesBefore;
             stepTexts += textChanges - textsBefore;
             stepPaints += paints - paintsBefore;

@@ -1,11 +1,17 @@
 #include "artwork.h"
 
+// The hand-drawn images are XPM, which is C: compiled in, they are decoded by the toolkit's
+// own reader, without looking for (and loading) every image format plugin.
+#include "icons/tallyvex-16.xpm"
+#include "icons/tallyvex-32.xpm"
+
 namespace tallyvex::ui {
 
 QIcon TallyvexWindowIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/tallyvex-16.xpm"));
-    icon.addFile(QStringLiteral(":/icons/tallyvex-32.xpm"));
+    QIcon icon;
+    icon.addPixmap(QPixmap(tallyvex_16));
+    icon.addPixmap(QPixmap(tallyvex_32));
     return icon;
 }
 

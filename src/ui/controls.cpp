@@ -4,6 +4,7 @@
 #include "text_box_widget.h"
 #include "twips.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -154,9 +155,13 @@ std::string TextBox::Text() const
 
 void TextBox::SetText(std::string_view text)
 {
-    const std::u32string characters = TextOfCodes(text.substr(0, text.find('\0')));
-    const QString shown
-        = QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+    text = text.substr(0, text.find('\0'));
+    // Every character of the set is one UTF-16 unit, so the text is built in place rather than
+    // through UTF-32: every refresh writes ten texts.
+    QString shown(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    std::transform(text.begin(), text.end(), shown.begin(), [](char code) {
+        return QChar(static_cast<char16_t>(CharacterOfCode(static_cast<std::uint8_t>(code))));
+    });
     // Writing the same text again would still move the caret and clear the undo history.
     if (shown != widget_->text())
         widget_->setText(shown);

@@ -1,6 +1,7 @@
 #include "frmMain_window.h"
 
 #include "artwork.h"
+#include "look.h"
 #include "option_button_widget.h"
 #include "picture_box.h"
 #include "text_box_widget.h"
@@ -36,15 +37,6 @@ void Place(QWidget* widget, const char* name, Twips place)
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(PixelsFromTwips(place.left), PixelsFromTwips(place.top),
         PixelsFromTwips(place.width), PixelsFromTwips(place.height));
-}
-
-// A font of the design. The look maps its Windows family names to fonts that Linux has.
-QFont DesignFont(const char* family, qreal points, QFont::Weight weight = QFont::Normal)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    return font;
 }
 
 QString Spaces(int count)

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <qdrawutil.h>
-#include <QFont>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -90,6 +89,19 @@ void SubstituteDesignFonts()
 
 } // namespace
 
+QFont DesignFont(const char* family, qreal points, QFont::Weight weight)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    // The design's fonts are bitmap fonts, drawn without kerning. Text laid out without shaping
+    // and kerning looks like them, takes half the time to lay out, and leaves the fonts' kerning
+    // tables unread.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setKerning(false);
+    return font;
+}
+
 void UseTallyvexLook(QApplication& application)
 {
     auto* style = new DesignStyle;
@@ -97,6 +109,9 @@ void UseTallyvexLook(QApplication& application)
     // A dark desktop theme would otherwise darken everything but the cyan fields.
     application.setPalette(style->standardPalette());
     SubstituteDesignFonts();
+    // Controls lay out their text once before they take the window's font; with the design's
+    // default font as the toolkit's, no other font file is ever opened.
+    QApplication::setFont(DesignFont("MS Sans Serif", 8.25));
 }
 
 } // namespace tallyvex::ui

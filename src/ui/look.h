@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 class QApplication;
 
 namespace tallyvex::ui {
@@ -8,5 +10,9 @@ namespace tallyvex::ui {
 // its own palette, held to the measures the window was designed with, and Linux fonts in place
 // of the Windows fonts of the design.
 void UseTallyvexLook(QApplication& application);
+
+// A font of the design, by its Windows family name; the look maps those names to fonts that
+// Linux has.
+QFont DesignFont(const char* family, qreal points, QFont::Weight weight = QFont::Normal);
 
 } // namespace tallyvex::ui

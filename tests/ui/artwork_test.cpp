@@ -1,6 +1,10 @@
 #include "ui/artwork.h"
 #include "ui/form_fixture.h"
 
+// The hand-drawn images as the program compiles them in.
+#include "icons/tallyvex-16.xpm"
+#include "icons/tallyvex-32.xpm"
+
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +14,11 @@
 namespace tallyvex::testing {
 namespace {
 
+QImage DrawnImage(int size)
+{
+    return QImage(size == 16 ? tallyvex_16 : tallyvex_32);
+}
+
 // The 16 colours of the classic palette.
 const QSet<QRgb> SixteenColours = { 0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080,
     0xFF800080, 0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF,
@@ -18,7 +27,7 @@ const QSet<QRgb> SixteenColours = { 0xFF000000, 0xFF800000, 0xFF008000, 0xFF8080
 TEST(Icon, SmallImagesAreDrawnInTheSixteenColours)
 {
     for (const int size : { 16, 32 }) {
-        const QImage image(QStringLiteral(":/icons/tallyvex-%1.xpm").arg(size));
+        const QImage image = DrawnImage(size);
         ASSERT_EQ(image.size(), QSize(size, size));
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
@@ -34,7 +43,7 @@ TEST_F(FormTest, WindowIconUsesTheDrawnImagesAndTheThemeIconScalesBeyondThem)
 {
     for (const QIcon& icon : { window.windowIcon(), ui::TallyvexIcon() }) {
         for (const int size : { 16, 32 }) {
-            const QImage drawn(QStringLiteral(":/icons/tallyvex-%1.xpm").arg(size));
+            const QImage drawn = DrawnImage(size);
             EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
                 drawn.convertToFormat(QImage::Format_ARGB32))
                 << size;
