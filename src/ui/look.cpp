@@ -77,21 +77,25 @@ private:
 
 // fontconfig would give DejaVu Sans for all three, which is too wide for the bold captions and
 // the bit text. PT Sans is narrow in bold yet has spaces as wide as the design's, so the frame
-// headings stay over their fields; DejaVu Sans Condensed is heavy like the System font, fits the
+// headings stay over their fields, and its small digits number the bit boxes as well, which
+// spares the start a font file; DejaVu Sans Condensed is heavy like the System font, fits the
 // 70 characters of the bit text and puts each group of it below its byte's boxes.
-void SubstituteDesignFonts()
+QString LinuxFamily(std::string_view designFamily)
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("PT Sans"));
-    QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("DejaVu Sans Condensed"));
-    QFont::insertSubstitution(
-        QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"));
+    if (designFamily == "MS Sans Serif" || designFamily == "Small Fonts")
+        return QStringLiteral("PT Sans");
+    if (designFamily == "System")
+        return QStringLiteral("DejaVu Sans Condensed");
+    return QString::fromUtf8(designFamily.data(), static_cast<qsizetype>(designFamily.size()));
 }
 
 } // namespace
 
-QFont DesignFont(const char* family, qreal points, QFont::Weight weight)
+QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight)
 {
-    QFont font(QString::fromLatin1(family));
+    // Asked for by a Windows name that Linux lacks, the toolkit would first have fontconfig sort
+    // every installed font as fallbacks for it: a millisecond of every start.
+    QFont font(LinuxFamily(family));
     font.setPointSizeF(points);
     font.setWeight(weight);
     // The design's fonts are bitmap fonts, drawn without kerning. Text laid out without shaping
@@ -99,6 +103,9 @@ QFont DesignFont(const char* family, qreal points, QFont::Weight weight)
     // tables unread.
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setKerning(false);
+    // Drawn unhinted, as the toolkit draws text on high-density screens: the auto-hinter would
+    // first analyse every font at every size, which made the window open a millisecond later.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -108,7 +115,6 @@ void UseTallyvexLook(QApplication& application)
     application.setStyle(style);
     // A dark desktop theme would otherwise darken everything but the cyan fields.
     application.setPalette(style->standardPalette());
-    SubstituteDesignFonts();
     // Controls lay out their text once before they take the window's font; with the design's
     // default font as the toolkit's, no other font file is ever opened.
     QApplication::setFont(DesignFont("MS Sans Serif", 8.25));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <string_view>
 
 class QApplication;
 
@@ -11,8 +12,7 @@ namespace tallyvex::ui {
 // of the Windows fonts of the design.
 void UseTallyvexLook(QApplication& application);
 
-// A font of the design, by its Windows family name; the look maps those names to fonts that
-// Linux has.
-QFont DesignFont(const char* family, qreal points, QFont::Weight weight = QFont::Normal);
+// A font of the design, by its Windows family name, in the font that Linux has in its place.
+QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight = QFont::Normal);
 
 } // namespace tallyvex::ui

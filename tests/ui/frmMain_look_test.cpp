@@ -10,20 +10,19 @@
 namespace tallyvex::testing {
 namespace {
 
-// A font as the design names it, and the font that Linux shows in its place.
+// A font of the design, as Linux shows it.
 struct Font
 {
-    QString family;
     qreal points;
     bool bold;
     QString shown;
 };
 
-const Font ButtonFont { "MS Sans Serif", 8.25, true, "PT Sans" };
-const Font DefaultFont { "MS Sans Serif", 8.25, false, "PT Sans" };
-const Font FieldFont { "System", 9.75, true, "DejaVu Sans Condensed" };
-const Font BitNumberFont { "Small Fonts", 6.75, false, "DejaVu Sans Condensed" };
-const Font Label1Font { "MS Sans Serif", 24, false, "PT Sans" };
+const Font ButtonFont { 8.25, true, "PT Sans" }; // MS Sans Serif
+const Font DefaultFont { 8.25, false, "PT Sans" }; // MS Sans Serif
+const Font FieldFont { 9.75, true, "DejaVu Sans Condensed" }; // System
+const Font BitNumberFont { 6.75, false, "PT Sans" }; // Small Fonts
+const Font Label1Font { 24, false, "PT Sans" }; // MS Sans Serif
 
 Font DesignFontOf(QWidget* control)
 {
@@ -44,9 +43,13 @@ TEST_F(FormTest, EveryControlHasTheDesignsFontShownInItsLinuxSubstitute)
         const Font expected = DesignFontOf(control);
         const QFont font = control->font();
         const std::string name = control->objectName().toStdString();
-        EXPECT_EQ(font.family(), expected.family) << name;
+        EXPECT_EQ(font.family(), expected.shown) << name;
         EXPECT_EQ(font.pointSizeF(), expected.points) << name;
         EXPECT_EQ(font.bold(), expected.bold) << name;
+        // Drawn like the design's bitmap fonts: unshaped, unkerned and unhinted.
+        EXPECT_TRUE(font.styleStrategy() & QFont::PreferNoShaping) << name;
+        EXPECT_FALSE(font.kerning()) << name;
+        EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting) << name;
         const QFontInfo shown(font);
         EXPECT_EQ(shown.family(), expected.shown) << name << ": is its package installed?";
         EXPECT_EQ(shown.bold(), expected.bold) << name;
