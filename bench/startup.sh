@@ -4,12 +4,12 @@
 # any text costs. They run in turn on one virtual X server; each run is timed from exec until
 # the window is mapped and painted, and its resident memory is read a second later.
 #
-#     bench/startup.sh [BUILD_DIR] [RUNS]      defaults: build, 15
+#     bench/startup.sh [BUILD_DIR] [ROUNDS]      defaults: build, 21
 set -euo pipefail
 
 if [ "${1:-}" != --on-display ]; then
   build=$(cd "${1:-build}" && pwd)
-  runs=${2:-15}
+  runs=${2:-21}
   # A black root window is what the probe sees through a window not painted yet.
   exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -br -nolisten tcp" \
     "$0" --on-display "$build" "$runs"
@@ -31,21 +31,21 @@ programs=(
   "tallyvex|$build/tallyvex"
 )
 
-start() { # label|command
-  local label=${1%%|*} command
-  read -r -a command <<<"${1#*|}"
-  echo "$label $("$probe" "${command[@]}")" >>"$results"
+start() { # round label|command
+  local label=${2%%|*} command
+  read -r -a command <<<"${2#*|}"
+  echo "$label $("$probe" "${command[@]}") $1" >>"$results"
 }
 
 # The first start of each fills the caches of the fonts and libraries; it is not counted.
 for program in "${programs[@]}"; do
-  start "$program"
+  start 0 "$program"
 done
 : >"$results"
 # The order turns round each time, so that none always runs right after the same other.
 for ((run = 0; run < runs; run++)); do
   for ((i = 0; i < ${#programs[@]}; i++)); do
-    start "${programs[(run + i) % ${#programs[@]}]}"
+    start "$run" "${programs[(run + i) % ${#programs[@]}]}"
   done
 done
 
@@ -65,10 +65,17 @@ for label in empty text tallyvex; do
   printf '  %-26s %7.1f ms %7.1f ms %7.1f MiB\n' "$name" "$(median $label 2)" \
     "$(median $label 3)" "$(awk -v k="$(median $label 4)" 'BEGIN { print k / 1024 }')"
 done
-awk -v e="$(median empty 3)" -v t="$(median text 3)" -v c="$(median tallyvex 3)" \
+# The machine's speed drifts from minute to minute, and the three programs of one round start
+# within a few seconds of each other: the ratio is the median of the rounds' own ratios.
+ratio() { # label column
+  awk -v label="$1" -v column="$2" '$1 == "empty" { e[$5] = $column } $1 == label { c[$5] = $column }
+    END { for (r in c) print c[r] / e[r] }' "$results" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+awk -v c="$(ratio tallyvex 3)" -v t="$(ratio text 3)" \
   -v em="$(median empty 4)" -v tm="$(median text 4)" -v cm="$(median tallyvex 4)" 'BEGIN {
-  printf "  start-up to the painted window: %.2f times the empty window", c / e
-  printf " (target: at most 1.25), %.2f times the one with a text field\n", c / t
+  printf "  start-up to the painted window: %.2f times the empty window", c
+  printf " (target: at most 1.25; a text field alone: %.2f times)\n", t
   printf "  resident memory: %+.1f MiB over the empty window", (cm - em) / 1024
   printf " (target: at most +4 MiB), %+.1f MiB over the one with a text field\n", (cm - tm) / 1024
 }'

@@ -16,4 +16,4 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 QT_QPA_PLATFORM=offscreen build/bench/tallyvex_bench --benchmark_min_time=0.2 \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" |
   grep -v -E '_(mean|stddev|cv) '
-bench/startup.sh build 15
+bench/startup.sh build 21
