@@ -49,9 +49,13 @@ for ((run = 0; run < runs; run++)); do
   done
 done
 
-median() { # label column
-  awk -v label="$1" -v column="$2" '$1 == label { print $column }' "$results" | sort -g |
+middle() { # the median of the numbers on standard input, one a line
+  sort -g |
     awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+median() { # label column
+  awk -v label="$1" -v column="$2" '$1 == label { print $column }' "$results" | middle
 }
 
 printf 'Start-up on Xvfb, from exec, median of %d runs each, side by side:\n' "$runs"
@@ -69,8 +73,7 @@ done
 # within a few seconds of each other: the ratio is the median of the rounds' own ratios.
 ratio() { # label column
   awk -v label="$1" -v column="$2" '$1 == "empty" { e[$5] = $column } $1 == label { c[$5] = $column }
-    END { for (r in c) print c[r] / e[r] }' "$results" | sort -g |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    END { for (r in c) print c[r] / e[r] }' "$results" | middle
 }
 awk -v c="$(ratio tallyvex 3)" -v t="$(ratio text 3)" \
   -v em="$(median empty 4)" -v tm="$(median text 4)" -v cm="$(median tallyvex 4)" 'BEGIN {

@@ -78,7 +78,8 @@ private:
     void ConnectEvents();
     void LockField(ui::TextBox& field);
     void UnlockField(ui::TextBox& field);
-    void CommitField(ui::TextBox& field, const std::function<void()>& change);
+    void CommitOnEnter(
+        ui::TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change);
     void FilterNumberKey(
         const ui::TextBox& field, const LengthByMode& maxLength, std::int16_t& KeyAscii);
     void SwapBits(int a, int b);

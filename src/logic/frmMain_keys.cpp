@@ -20,15 +20,19 @@ bool IsFull(const ui::TextBox& field, int maxLength)
 
 } // namespace
 
-// Enter rewrites the field in canonical form at once; it keeps the focus, so it is locked again,
-// with the caret at its end.
-void FrmMain::CommitField(ui::TextBox& field, const std::function<void()>& change)
+// Enter rewrites the field in canonical form at once and is then discarded; the field keeps
+// the focus, so it is locked again, with the caret at its end.
+void FrmMain::CommitOnEnter(
+    ui::TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change)
 {
+    if (KeyAscii != Enter)
+        return;
     field.SetTag("0");
     change();
     RecalcFromBits();
     field.SetTag("1");
     field.SetSelStart(static_cast<int>(field.Text().size()));
+    KeyAscii = 0;
 }
 
 void FrmMain::FilterNumberKey(
@@ -46,37 +50,25 @@ void FrmMain::FilterNumberKey(
 
 void FrmMain::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
 {
-    if (KeyAscii == Enter) {
-        CommitField(txtByte(Index), [&] { txtByte_Change(Index); });
-        KeyAscii = 0;
-    }
+    CommitOnEnter(txtByte(Index), KeyAscii, [&] { txtByte_Change(Index); });
     FilterNumberKey(txtByte(Index), ByteLength, KeyAscii);
 }
 
 void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
 {
-    if (KeyAscii == Enter) {
-        CommitField(txtWord(Index), [&] { txtWord_Change(Index); });
-        KeyAscii = 0;
-    }
+    CommitOnEnter(txtWord(Index), KeyAscii, [&] { txtWord_Change(Index); });
     FilterNumberKey(txtWord(Index), WordLength, KeyAscii);
 }
 
 void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
 {
-    if (KeyAscii == Enter) {
-        CommitField(txtLong, [&] { txtlong_Change(); });
-        KeyAscii = 0;
-    }
+    CommitOnEnter(txtLong, KeyAscii, [&] { txtlong_Change(); });
     FilterNumberKey(txtLong, LongLength, KeyAscii);
 }
 
 void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 {
-    if (KeyAscii == Enter) {
-        CommitField(txtAscii, [&] { txtAscii_Change(); });
-        KeyAscii = 0;
-    }
+    CommitOnEnter(txtAscii, KeyAscii, [&] { txtAscii_Change(); });
     if (KeyAscii == Backspace)
         return;
     if (IsFull(txtAscii, AsciiLength))
@@ -85,10 +77,7 @@ void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 
 void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
 {
-    if (KeyAscii == Enter) {
-        CommitField(txtFloat, [&] { txtFloat_Change(); });
-        KeyAscii = 0;
-    }
+    CommitOnEnter(txtFloat, KeyAscii, [&] { txtFloat_Change(); });
     if (KeyAscii != Backspace)
         KeyAscii = FilterKey(KeyAscii, ModeFloat);
 }

@@ -155,13 +155,12 @@ std::string TextBox::Text() const
 
 void TextBox::SetText(std::string_view text)
 {
-    text = text.substr(0, text.find('\0'));
-    // Every character of the set is one UTF-16 unit, so the text is built in place rather than
-    // through UTF-32: every refresh writes ten texts.
-    QString shown(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    std::transform(text.begin(), text.end(), shown.begin(), [](char code) {
-        return QChar(static_cast<char16_t>(CharacterOfCode(static_cast<std::uint8_t>(code))));
-    });
+    const std::u32string characters = TextOfCodes(text.substr(0, text.find('\0')));
+    // Every character of the set is one UTF-16 unit, so each is copied over as it is rather
+    // than through the general UTF-32 decoder: every refresh writes ten texts.
+    QString shown(static_cast<qsizetype>(characters.size()), Qt::Uninitialized);
+    std::transform(characters.begin(), characters.end(), shown.begin(),
+        [](char32_t character) { return QChar(static_cast<char16_t>(character)); });
     // Writing the same text again would still move the caret and clear the undo history.
     if (shown != widget_->text())
         widget_->setText(shown);

@@ -95,8 +95,6 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvex - " TALLYVEX_WEB_ADDRESS));
     setWindowIcon(TallyvexWindowIcon());
-    // The toolkit's default font, which every control without a font of its own uses.
-    setFont(DesignFont("MS Sans Serif", 8.25));
     resize(PixelsFromTwips(7410), PixelsFromTwips(4245));
     FrmMainControls& c = *controls_;
 

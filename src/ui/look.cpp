@@ -115,8 +115,9 @@ void UseTallyvexLook(QApplication& application)
     application.setStyle(style);
     // A dark desktop theme would otherwise darken everything but the cyan fields.
     application.setPalette(style->standardPalette());
-    // Controls lay out their text once before they take the window's font; with the design's
-    // default font as the toolkit's, no other font file is ever opened.
+    // The design's font for every control without a font of its own. Set here, for the whole
+    // toolkit, rather than on the window: controls lay out their text once before they take
+    // their window's font, and would open the toolkit's own default font file for that.
     QApplication::setFont(DesignFont("MS Sans Serif", 8.25));
 }
 
