@@ -1,4 +1,5 @@
 #include "frmMain.h"
+#include "value_views.h"
 #include "view_text.h"
 
 #include <array>
@@ -26,15 +27,7 @@ std::int64_t FrmMain::BitsValue(int first, int count) const
 
 void FrmMain::BitsToText()
 {
-    std::string text = " ";
-    for (int n = 31; n >= 0; --n) {
-        if (n == 27 || n == 19 || n == 11 || n == 3)
-            text += '.';
-        if (n == 23 || n == 15 || n == 7)
-            text += std::string(11, ' ');
-        text += chkBit(n).Value() == 1 ? '1' : '0';
-    }
-    txtBits.SetText(text);
+    txtBits.SetText(BitText(static_cast<std::uint32_t>(BitsValue(0, 32))));
 }
 
 void FrmMain::BinToBytes(int tDec)

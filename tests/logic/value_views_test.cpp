@@ -1,0 +1,42 @@
+#include "display_mode.h"
+#include "value_views.h"
+
+#include <gtest/gtest.h>
+
+namespace tallyvex {
+namespace {
+
+TEST(ValueViews, WriteEveryViewAsTheWindowDoes)
+{
+    const auto views = ViewsOf(0x41424344, ModeHex);
+    const std::array<std::string_view, 10> expected {
+        " 0100.0001           0100.0010           0100.0011           0100.0100", "41", "42", "43",
+        "44", "4142", "4344", "DCBA", "41424344", "12.1414222717285"
+    };
+    const std::array<std::string_view, 10> labels { "Bits", "Byte 3", "Byte 2", "Byte 1", "Byte 0",
+        "High Word", "Low Word", "Ascii", "32 Bit Value", "32 Bit IEEE Float" };
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        EXPECT_EQ(views[i].label, labels[i]);
+        EXPECT_EQ(views[i].text, expected[i]) << labels[i];
+    }
+}
+
+TEST(ValueViews, WriteTheNumbersInTheDisplayMode)
+{
+    const auto isSignedAllOnes = ViewsOf(0xFFFFFFFF, ModeSigned);
+    for (std::size_t i = 1; i <= 6; ++i)
+        EXPECT_EQ(isSignedAllOnes[i].text, "-1") << isSignedAllOnes[i].label;
+    EXPECT_EQ(isSignedAllOnes[8].text, "-1");
+    EXPECT_EQ(ViewsOf(0xFFFFFFFF, ModeUnsigned)[8].text, "4294967295");
+    EXPECT_EQ(ViewsOf(0x80000000, ModeSigned)[8].text, "-2147483648");
+}
+
+TEST(ValueViews, EndTheCharactersAtTheFirstZeroByte)
+{
+    EXPECT_EQ(AsciiCodes(0x00004100), "");
+    EXPECT_EQ(AsciiCodes(0x41004241), "AB");
+    EXPECT_EQ(AsciiCodes(0xFF000000), "");
+}
+
+} // namespace
+} // namespace tallyvex
