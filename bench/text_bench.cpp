@@ -1,8 +1,8 @@
 #include "display_mode.h"
+#include "field_readers.h"
+#include "field_texts.h"
 #include "instruction_count.h"
-#include "modTallyvex.h"
 #include "ui/single_byte_charset.h"
-#include "view_text.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // The keystroke filter for any key code in any mode, including modes no field has.
 
 #include "display_mode.h"
+#include "field_readers.h"
 #include "fuzz_check.h"
-#include "modTallyvex.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 // derived from them by RecalcFromBits and every edit writes into them.
 
 #include "field_lengths.h"
-#include "ui/frmMain_controls.h"
+#include "frmMain_controls.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "display_mode.h"
+#include "field_readers.h"
 #include "frmMain.h"
-#include "modTallyvex.h"
 
 namespace tallyvex {
 

@@ -1,7 +1,7 @@
 #include "display_mode.h"
 #include "field_lengths.h"
+#include "field_readers.h"
 #include "frmMain.h"
-#include "modTallyvex.h"
 
 namespace tallyvex {
 

@@ -1,6 +1,6 @@
+#include "field_texts.h"
 #include "frmMain.h"
 #include "value_views.h"
-#include "view_text.h"
 
 #include <array>
 

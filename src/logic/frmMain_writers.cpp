@@ -1,5 +1,5 @@
+#include "field_readers.h"
 #include "frmMain.h"
-#include "modTallyvex.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #include "value_views.h"
 
-#include "view_text.h"
+#include "field_texts.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "logic/controls.h"
 
 #include "single_byte_charset.h"
 #include "text_box_widget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frmMain_controls.h"
+#include "logic/frmMain_controls.h"
 
 #include <memory>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "text_box_widget.h"
 
-#include "controls.h"
+#include "logic/controls.h"
 #include "single_byte_charset.h"
 
 #include <optional>

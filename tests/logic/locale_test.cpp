@@ -1,5 +1,5 @@
+#include "field_texts.h"
 #include "ui/form_fixture.h"
-#include "view_text.h"
 
 #include <clocale>
 #include <cstdio>

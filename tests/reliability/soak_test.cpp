@@ -2,11 +2,11 @@
 // of hostile texts, checked after every step against a model of the value. SOAK_STEPS and
 // SOAK_SEED choose the length and the session; a failure names both and the step.
 
-#include "modTallyvex.h"
+#include "field_readers.h"
+#include "field_texts.h"
 #include "ui/form_fixture.h"
 #include "ui/single_byte_charset.h"
 #include "ui/text_box_widget.h"
-#include "view_text.h"
 
 #include <array>
 #include <bit>

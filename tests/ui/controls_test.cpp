@@ -1,4 +1,4 @@
-#include "ui/control_array.h"
+#include "logic/control_array.h"
 #include "ui/text_box_widget.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "round_trips.h"
 
-#include "modTallyvex.h"
-#include "view_text.h"
+#include "field_readers.h"
+#include "field_texts.h"
 
 #include <bit>
 #include <cmath>

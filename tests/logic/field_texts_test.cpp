@@ -1,5 +1,5 @@
+#include "field_texts.h"
 #include "float_texts.h"
-#include "view_text.h"
 
 #include <array>
 #include <bit>

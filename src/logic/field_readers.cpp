@@ -1,4 +1,4 @@
-#include "modTallyvex.h"
+#include "field_readers.h"
 
 #include "display_mode.h"
 #include "field_lengths.h"

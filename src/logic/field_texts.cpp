@@ -1,4 +1,4 @@
-#include "view_text.h"
+#include "field_texts.h"
 
 #include "display_mode.h"
 

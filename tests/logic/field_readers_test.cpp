@@ -1,5 +1,5 @@
 #include "display_mode.h"
-#include "modTallyvex.h"
+#include "field_readers.h"
 
 #include <array>
 #include <bit>
