@@ -1,3 +1,4 @@
+#include "display_mode.h"
 #include "shown_form.h"
 
 #include <array>
@@ -42,7 +43,10 @@ void BM_RecalcFromBits(benchmark::State& state)
     if (counts.texts != 10)
         state.SkipWithError("every one of the ten views must change its text");
 }
-BENCHMARK(BM_RecalcFromBits)->ArgName("mode")->DenseRange(0, 2)->UseManualTime();
+BENCHMARK(BM_RecalcFromBits)
+    ->ArgName("mode")
+    ->DenseRange(0, static_cast<int>(AllDisplayModes.size()) - 1)
+    ->UseManualTime();
 
 enum class Paint { No, Yes };
 

@@ -14,8 +14,8 @@ namespace tallyvex::bench {
 ShownForm::ShownForm()
 {
     window.installEventFilter(this);
-    QObject::connect(window.controls().txtBits->widget(), &QLineEdit::textChanged, this,
-        [this] { ++refreshes; });
+    QObject::connect(
+        Field(QStringLiteral("txtBits")), &QLineEdit::textChanged, this, [this] { ++refreshes; });
     for (const QLineEdit* field : window.findChildren<QLineEdit*>())
         QObject::connect(field, &QLineEdit::textChanged, this, [this] { ++textChanges; });
     window.show();
@@ -24,6 +24,8 @@ ShownForm::ShownForm()
     if (!QTest::qWaitForWindowActive(&window))
         qFatal("the window did not become active");
     QCoreApplication::processEvents();
+    for (int i = 0; i < BitsPerValue; ++i)
+        bits_[static_cast<std::size_t>(i)] = Find<QCheckBox>(QStringLiteral("chkBit(%1)").arg(i));
 }
 
 ShownForm::~ShownForm()
@@ -38,8 +40,8 @@ QLineEdit* ShownForm::Field(const QString& name) const
 
 void ShownForm::SetBitsQuietly(std::uint32_t value)
 {
-    for (int i = 0; i < 32; ++i) {
-        QCheckBox* box = window.controls().chkBit(i).widget();
+    for (int i = 0; i < BitsPerValue; ++i) {
+        QCheckBox* box = bits_[static_cast<std::size_t>(i)];
         const QSignalBlocker quiet(box);
         box->setChecked(((value >> i) & 1u) != 0);
     }
@@ -48,8 +50,8 @@ void ShownForm::SetBitsQuietly(std::uint32_t value)
 std::uint32_t ShownForm::Value()
 {
     std::uint32_t value = 0;
-    for (int i = 0; i < 32; ++i) {
-        if (window.controls().chkBit(i).widget()->isChecked())
+    for (int i = 0; i < BitsPerValue; ++i) {
+        if (bits_[static_cast<std::size_t>(i)]->isChecked())
             value |= std::uint32_t { 1 } << i;
     }
     return value;

@@ -5,12 +5,15 @@
 
 #include "instruction_count.h"
 #include "logic/frmMain.h"
+#include "logic/value_layout.h"
 #include "ui/frmMain_window.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
+#include <QCheckBox>
 #include <QObject>
 #include <QString>
 
@@ -89,6 +92,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The widgets of the bit boxes, found once the form has loaded them all.
+    std::array<QCheckBox*, BitsPerValue> bits_ {};
 };
 
 } // namespace tallyvex::bench

@@ -103,21 +103,31 @@ void BM_DecimalText(benchmark::State& state)
 }
 BENCHMARK(BM_DecimalText);
 
+// The display mode an argument names by its option button's index.
+DisplayMode ModeArgument(const benchmark::State& state, int n)
+{
+    return DisplayModeAt(state.range(n)).value_or(DisplayMode::Hex);
+}
+
+constexpr long long kLastMode = static_cast<long long>(AllDisplayModes.size()) - 1;
+
 // A field's text in a display mode: bits 8, 16 or 32, then the mode.
 void BM_NumberText(benchmark::State& state)
 {
     const auto bits = static_cast<int>(state.range(0));
-    const auto mode = static_cast<int>(state.range(1));
+    const DisplayMode mode = ModeArgument(state, 1);
     EachInTurn(state, Patterns(),
         [&](std::uint32_t pattern) { return NumberText(LowBits(pattern, bits), bits, mode); });
 }
-BENCHMARK(BM_NumberText)->ArgNames({ "bits", "mode" })->ArgsProduct({ { 8, 16, 32 }, { 0, 1, 2 } });
+BENCHMARK(BM_NumberText)
+    ->ArgNames({ "bits", "mode" })
+    ->ArgsProduct({ { 8, 16, 32 }, benchmark::CreateDenseRange(0, kLastMode, 1) });
 
 // Parsers, each on the texts its field shows in the display mode
 
 template <class Parse> void ParseFieldTexts(benchmark::State& state, int bits, Parse parse)
 {
-    const auto mode = static_cast<int>(state.range(0));
+    const DisplayMode mode = ModeArgument(state, 0);
     EachInTurn(state, FromPatterns<std::string>([&](std::uint32_t p) {
         return NumberText(LowBits(p, bits), bits, mode);
     }),
@@ -128,24 +138,24 @@ void BM_StringToByte(benchmark::State& state)
 {
     ParseFieldTexts(state, 8, StringToByte);
 }
-BENCHMARK(BM_StringToByte)->ArgName("mode")->DenseRange(0, 2);
+BENCHMARK(BM_StringToByte)->ArgName("mode")->DenseRange(0, kLastMode);
 
 void BM_StringToWord(benchmark::State& state)
 {
     ParseFieldTexts(state, 16, StringToWord);
 }
-BENCHMARK(BM_StringToWord)->ArgName("mode")->DenseRange(0, 2);
+BENCHMARK(BM_StringToWord)->ArgName("mode")->DenseRange(0, kLastMode);
 
 void BM_StringTotLong(benchmark::State& state)
 {
     ParseFieldTexts(state, 32, StringTotLong);
 }
-BENCHMARK(BM_StringTotLong)->ArgName("mode")->DenseRange(0, 2);
+BENCHMARK(BM_StringTotLong)->ArgName("mode")->DenseRange(0, kLastMode);
 
 void BM_LongPattern(benchmark::State& state)
 {
     EachInTurn(state, FromPatterns<std::int64_t>([](std::uint32_t p) {
-        return StringTotLong(ModeSigned, NumberText(p, 32, ModeSigned));
+        return StringTotLong(DisplayMode::Signed, NumberText(p, 32, DisplayMode::Signed));
     }),
         LongPattern);
 }
@@ -159,15 +169,24 @@ void BM_StringToFloat(benchmark::State& state)
 }
 BENCHMARK(BM_StringToFloat);
 
+// The float field's key class goes by the number it had among the modes, so that figures stay
+// comparable.
+constexpr long long kFloatFieldArgument = 4;
+
 void BM_FilterKey(benchmark::State& state)
 {
-    const auto mode = static_cast<int>(state.range(0));
+    const KeyClass keyClass
+        = state.range(0) == kFloatFieldArgument ? FloatFieldKeys : KeysOf(ModeArgument(state, 0));
     std::vector<std::int16_t> keys;
     for (std::int16_t key = ' '; key <= '~'; ++key)
         keys.push_back(key);
-    EachInTurn(state, keys, [&](std::int16_t key) { return FilterKey(key, mode); });
+    EachInTurn(state, keys, [&](std::int16_t key) { return FilterKey(key, keyClass); });
 }
-BENCHMARK(BM_FilterKey)->ArgName("mode")->Arg(ModeHex)->Arg(ModeSigned)->Arg(ModeFloat);
+BENCHMARK(BM_FilterKey)
+    ->ArgName("mode")
+    ->Arg(static_cast<long long>(IndexOf(DisplayMode::Hex)))
+    ->Arg(static_cast<long long>(IndexOf(DisplayMode::Signed)))
+    ->Arg(kFloatFieldArgument);
 
 // The character set, which every text a field takes or gives passes through
 

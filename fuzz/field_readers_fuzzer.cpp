@@ -23,10 +23,11 @@ constexpr std::int64_t kTenThousand = 10000;
 constexpr std::int64_t kNoBound = INT64_MIN;
 
 // Indexed by display mode.
-constexpr std::array<Bounds, 3> kByte { { { 2, 0, 255 }, { 3, kNoBound, 255 }, { 4, -128, 127 } } };
-constexpr std::array<Bounds, 3> kWord { { { 4, 0, 65535 }, { 5, kNoBound, 65535 },
-    { 6, -32768, 32767 } } };
-constexpr std::array<Bounds, 3> kLong {
+constexpr std::array<Bounds, AllDisplayModes.size()> kByte { { { 2, 0, 255 }, { 3, kNoBound, 255 },
+    { 4, -128, 127 } } };
+constexpr std::array<Bounds, AllDisplayModes.size()> kWord { { { 4, 0, 65535 },
+    { 5, kNoBound, 65535 }, { 6, -32768, 32767 } } };
+constexpr std::array<Bounds, AllDisplayModes.size()> kLong {
     { { 8, -2147483648 * kTenThousand, 2147483647 * kTenThousand },
         { 10, kNoBound, 4294967295 * kTenThousand },
         { 11, -2147483648 * kTenThousand, 2147483647 * kTenThousand } }
@@ -44,8 +45,8 @@ void RequireWithin(std::int64_t reading, const Bounds& bounds, std::string_view 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = fuzz::TextOf(data, size);
-    for (const int mode : { ModeHex, ModeUnsigned, ModeSigned }) {
-        const auto m = static_cast<std::size_t>(mode);
+    for (const DisplayMode mode : AllDisplayModes) {
+        const std::size_t m = IndexOf(mode);
         const std::int64_t byte = StringToByte(mode, text);
         const std::int64_t word = StringToWord(mode, text);
         const std::int64_t tenThousandths = StringTotLong(mode, text);

@@ -1,32 +1,33 @@
-// The keystroke filter for any key code in any mode, including modes no field has.
+// The keystroke filter for any key code in the key class of every display mode and of the float
+// field.
 
-#include "display_mode.h"
 #include "field_readers.h"
 #include "fuzz_check.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
 using namespace tallyvex;
 using fuzz::Require;
 
-// The rule restated on its own: digits in every mode, and what each mode adds to them.
-bool Admits(int mode, std::int16_t key)
+// The rule restated on its own: digits in every mode, and what each mode adds to them; no
+// mode at all stands for the float field.
+bool Admits(std::optional<DisplayMode> mode, std::int16_t key)
 {
     const bool digit = key >= '0' && key <= '9';
-    switch (mode) {
-    case ModeHex:
-        return digit || (key >= 'A' && key <= 'F');
-    case ModeUnsigned:
-        return digit;
-    case ModeSigned:
-        return digit || key == '-';
-    case ModeFloat:
+    if (!mode)
         return digit || key == '-' || key == '.';
-    default:
-        return false;
+    switch (*mode) {
+    case DisplayMode::Hex:
+        return digit || (key >= 'A' && key <= 'F');
+    case DisplayMode::Unsigned:
+        return digit;
+    case DisplayMode::Signed:
+        return digit || key == '-';
     }
+    return false;
 }
 
 std::int16_t UpperCase(std::int16_t key)
@@ -39,13 +40,15 @@ std::int16_t UpperCase(std::int16_t key)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::int16_t key = 0;
-    int mode = 0;
-    if (size < sizeof key + sizeof mode)
+    int index = 0;
+    if (size < sizeof key + sizeof index)
         return 0;
     std::memcpy(&key, data, sizeof key);
-    std::memcpy(&mode, data + sizeof key, sizeof mode);
+    std::memcpy(&index, data + sizeof key, sizeof index);
 
-    const std::int16_t filtered = FilterKey(key, mode);
+    // Any index beyond the display modes picks the float field.
+    const std::optional<DisplayMode> mode = DisplayModeAt(index);
+    const std::int16_t filtered = FilterKey(key, mode ? KeysOf(*mode) : FloatFieldKeys);
     if (key == 8) {
         Require(filtered == 8, "Backspace always passes");
         return 0;

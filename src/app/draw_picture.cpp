@@ -2,6 +2,8 @@
 // someone who enlarges the window finds it: an owl on a branch at night, looking up to the left
 // at the label that says it knew you would look. Run at build time; the PNG is embedded.
 
+#include "logic/field_colours.h"
+
 #include <cstdio>
 #include <QImage>
 #include <QLinearGradient>
@@ -14,7 +16,9 @@ const QColor Feathers(139, 90, 43);
 const QColor DarkFeathers(96, 58, 24);
 const QColor Belly(222, 190, 140);
 const QColor Beak(240, 160, 32);
-const QColor Iris(128, 255, 255); // the calculator's field colour
+// The calculator's field colour.
+const QColor Iris(
+    tallyvex::FieldColour.red, tallyvex::FieldColour.green, tallyvex::FieldColour.blue);
 
 void DrawNight(QPainter& painter, const QRect& area)
 {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace tallyvex::ui {
+namespace tallyvex {
 
 // Controls that share one name and one set of handlers, addressed by Index; every event passes
 // the Index of the element that raised it.
@@ -53,4 +53,4 @@ private:
     std::vector<std::unique_ptr<Control>> elements_;
 };
 
-} // namespace tallyvex::ui
+} // namespace tallyvex

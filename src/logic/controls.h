@@ -1,8 +1,8 @@
 #pragma once
 
-// The controls as the form's procedures see them: the properties, methods and events they use,
-// with the toolkit's ordering rules. No Qt type appears here, so the procedures build against
-// these classes alone.
+// The controls as the form's procedures use them: the properties, methods and events they rely
+// on, with the toolkit's ordering rules. The procedures own this contract; the window layer
+// implements it on the toolkit, so nothing here names the toolkit.
 //
 // Ordering rules the form relies on:
 // - Writing a check box Value that differs raises its Click before the write returns; writing
@@ -10,35 +10,22 @@
 // - Writing a different Text raises Change before the write returns; typing, deleting or
 //   pasting raises Change after the text has changed.
 // - KeyPress runs before a typed character reaches the text box: KeyAscii 0 discards it,
-//   another code replaces it. Enter is 13, Backspace 8. Shortcuts and pasted text never pass it.
+//   another code replaces it (the codes of Enter and Backspace are in key_codes.h). Shortcuts
+//   and pasted text never pass it.
 // - Moving the focus raises LostFocus on the old and GotFocus on the new control, before the
 //   Click of a clicked button or box.
 // - Selecting an option button deselects the rest of its group and raises Click.
 // - A text holds nothing from its first zero character on.
 
 #include "events.h"
+#include "field_colours.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QWidget;
-
-namespace tallyvex::ui {
-
-class TextBoxWidget;
-
-struct Colour
-{
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-};
+namespace tallyvex {
 
 // Where a control array names the elements that Load creates: object name "chkBit(5)" and,
 // for a screen reader, "Bit 5".
@@ -48,20 +35,27 @@ struct ElementNames
     std::string accessiblePrefix;
 };
 
-class CheckBox
+// The base of every control: not copyable, and destroyed through the contract.
+class Control
 {
 public:
-    explicit CheckBox(QCheckBox* widget);
-    CheckBox(const CheckBox&) = delete;
-    CheckBox& operator=(const CheckBox&) = delete;
-    ~CheckBox();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
 
-    int Value() const; // 0 unchecked, 1 checked
-    void SetValue(int value);
-    int Left() const; // twips
-    void SetLeft(int twips);
-    int Width() const;
-    void SetVisible(bool visible);
+protected:
+    Control() = default;
+};
+
+class CheckBox : public Control
+{
+public:
+    virtual int Value() const = 0; // 0 unchecked, 1 checked
+    virtual void SetValue(int value) = 0;
+    virtual int Left() const = 0; // twips
+    virtual void SetLeft(int twips) = 0;
+    virtual int Width() const = 0;
+    virtual void SetVisible(bool visible) = 0;
 
     Event<> Click;
 
@@ -69,52 +63,43 @@ public:
     {
         Event<int> Click;
     };
-    void ForwardEvents(IndexedEvents& events, int Index);
-    // The copy follows `previous` in tab order.
-    std::unique_ptr<CheckBox> LoadCopy(
-        int Index, const ElementNames& names, const CheckBox& previous) const;
-    QCheckBox* widget() const { return widget_; }
-
-private:
-    QCheckBox* widget_;
+    void ForwardEvents(IndexedEvents& events, int Index)
+    {
+        Click = [&events, Index] { Raise(events.Click, Index); };
+    }
+    // A hidden copy of this box (size, top, colours, font, caption) that follows `previous` in
+    // tab order.
+    virtual std::unique_ptr<CheckBox> LoadCopy(
+        int Index, const ElementNames& names, const CheckBox& previous) const = 0;
 };
 
-class Label
+class Label : public Control
 {
 public:
-    explicit Label(QLabel* widget);
-
-    void SetCaption(std::string_view caption);
-    void SetLeft(int twips);
-    void SetVisible(bool visible);
+    virtual void SetCaption(std::string_view caption) = 0;
+    virtual void SetLeft(int twips) = 0;
+    virtual void SetVisible(bool visible) = 0;
 
     struct IndexedEvents
     { };
     void ForwardEvents(IndexedEvents&, int) { }
-    std::unique_ptr<Label> LoadCopy(int Index, const ElementNames& names, const Label&) const;
-    QLabel* widget() const { return widget_; }
-
-private:
-    QLabel* widget_;
+    virtual std::unique_ptr<Label> LoadCopy(
+        int Index, const ElementNames& names, const Label& previous) const = 0;
 };
 
-class TextBox
+class TextBox : public Control
 {
 public:
-    explicit TextBox(TextBoxWidget* widget);
-    TextBox(const TextBox&) = delete;
-    TextBox& operator=(const TextBox&) = delete;
-    ~TextBox();
-
     // The text as codes of the single-byte character set, up to its first zero character.
-    std::string Text() const;
-    void SetText(std::string_view text);
+    virtual std::string Text() const = 0;
+    virtual void SetText(std::string_view text) = 0;
+    // A text slot that the toolkit never interprets.
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string_view tag) { tag_ = tag; }
-    int SelLength() const;
-    void SetSelStart(int position);
-    void SetBackColor(Colour colour);
-    void SetFocus();
+    virtual int SelLength() const = 0;
+    virtual void SetSelStart(int position) = 0;
+    virtual void SetBackColor(Colour colour) = 0;
+    virtual void SetFocus() = 0;
 
     Event<> Change;
     Event<std::int16_t&> KeyPress;
@@ -128,24 +113,23 @@ public:
         Event<int> GotFocus;
         Event<int> LostFocus;
     };
-    void ForwardEvents(IndexedEvents& events, int Index);
-    TextBoxWidget* widget() const { return widget_; }
+    void ForwardEvents(IndexedEvents& events, int Index)
+    {
+        Change = [&events, Index] { Raise(events.Change, Index); };
+        KeyPress
+            = [&events, Index](std::int16_t& KeyAscii) { Raise(events.KeyPress, Index, KeyAscii); };
+        GotFocus = [&events, Index] { Raise(events.GotFocus, Index); };
+        LostFocus = [&events, Index] { Raise(events.LostFocus, Index); };
+    }
 
 private:
-    friend class TextBoxWidget;
-    TextBoxWidget* widget_;
     std::string tag_;
 };
 
-class OptionButton
+class OptionButton : public Control
 {
 public:
-    explicit OptionButton(QRadioButton* widget);
-    OptionButton(const OptionButton&) = delete;
-    OptionButton& operator=(const OptionButton&) = delete;
-    ~OptionButton();
-
-    bool Value() const;
+    virtual bool Value() const = 0; // true while selected
 
     Event<> Click;
 
@@ -153,32 +137,25 @@ public:
     {
         Event<int> Click;
     };
-    void ForwardEvents(IndexedEvents& events, int Index);
-    QRadioButton* widget() const { return widget_; }
-
-private:
-    QRadioButton* widget_;
+    void ForwardEvents(IndexedEvents& events, int Index)
+    {
+        Click = [&events, Index] { Raise(events.Click, Index); };
+    }
 };
 
-class CommandButton
+class CommandButton : public Control
 {
 public:
-    explicit CommandButton(QPushButton* widget);
-    CommandButton(const CommandButton&) = delete;
-    CommandButton& operator=(const CommandButton&) = delete;
-    ~CommandButton();
-
     Event<> Click;
 
     struct IndexedEvents
     {
         Event<int> Click;
     };
-    void ForwardEvents(IndexedEvents& events, int Index);
-    QPushButton* widget() const { return widget_; }
-
-private:
-    QPushButton* widget_;
+    void ForwardEvents(IndexedEvents& events, int Index)
+    {
+        Click = [&events, Index] { Raise(events.Click, Index); };
+    }
 };
 
-} // namespace tallyvex::ui
+} // namespace tallyvex

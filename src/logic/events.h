@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-namespace tallyvex::ui {
+namespace tallyvex {
 
 // An event of a control: the form's procedure that handles it, or empty when none does.
 template <class... Args> using Event = std::function<void(Args...)>;
@@ -14,4 +14,4 @@ template <class... Params, class... Args> void Raise(const Event<Params...>& eve
         event(std::forward<Args>(args)...);
 }
 
-} // namespace tallyvex::ui
+} // namespace tallyvex

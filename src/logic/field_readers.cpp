@@ -1,7 +1,7 @@
 #include "field_readers.h"
 
-#include "display_mode.h"
-#include "field_lengths.h"
+#include "key_codes.h"
+#include "value_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -20,17 +20,15 @@ namespace {
 // without changing the clamped result, and no arithmetic below can overflow.
 constexpr std::uint64_t kSaturation = std::uint64_t { 1 } << 32;
 
-// How one field reads its text in one display mode; the lower bound of the hex and unsigned
-// modes is the result type's own minimum, which the length limit keeps out of reach.
-struct FieldRules
+// A number field as its reader sees it: its width, its length in each mode, and the lower bound
+// of the unsigned modes, which is the result type's own minimum (the length limit keeps it out
+// of reach).
+struct FieldShape
 {
-    int maxLength;
-    std::int64_t low;
-    std::int64_t high;
+    int bits;
+    int FieldLengths::*length;
+    std::int64_t noLowerBound;
 };
-
-// Indexed by ModeHex, ModeUnsigned, ModeSigned.
-using ModeRules = std::array<FieldRules, 3>;
 
 // A decimal number as written: the sign, the integer part (saturated) and the fraction digits.
 struct Decimal
@@ -131,12 +129,13 @@ std::int64_t ReadDecimal(std::string_view text, std::size_t places)
     return number->negative ? -magnitude : magnitude;
 }
 
-// Eight digits fill 32 bits, and the top bit is the sign, as the field shows it.
-std::int64_t ReadHex(std::string_view text)
+// The digits of a whole bit pattern: eight hex digits fill 32 bits, and the top bit is the
+// sign, as the field shows it.
+std::int64_t ReadPattern(std::string_view text, int radix)
 {
     std::uint32_t bits = 0;
     const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, bits, 16);
+    const auto [stop, error] = std::from_chars(text.data(), end, bits, radix);
     if (error != std::errc {} || stop != end)
         return 0;
     return static_cast<std::int32_t>(bits);
@@ -151,43 +150,33 @@ std::int64_t PowerOfTen(std::size_t exponent)
 }
 
 // Shared by the three integer readers: `places` is how many decimal places the result keeps.
-std::int64_t ReadField(const ModeRules& rules, int mode, std::string_view text, std::size_t places)
+// The bounds follow from the field's width: 0 to 2^bits - 1, or the signed half of that.
+std::int64_t ReadField(
+    const FieldShape& field, DisplayMode mode, std::string_view text, std::size_t places)
 {
-    if (mode != ModeHex && mode != ModeUnsigned && mode != ModeSigned)
-        return 0;
-    const FieldRules& field = rules[static_cast<std::size_t>(mode)];
+    const DisplayModeTraits& traits = TraitsOf(mode);
     if (text.empty())
         text = "0";
-    if (text.size() > static_cast<std::size_t>(field.maxLength))
+    if (text.size() > static_cast<std::size_t>(traits.lengths.*field.length))
         return 0;
 
+    const std::int64_t scale = PowerOfTen(places);
     const std::int64_t value
-        = mode == ModeHex ? ReadHex(text) * PowerOfTen(places) : ReadDecimal(text, places);
-    return std::clamp(value, field.low, field.high);
+        = traits.radix == 10 ? ReadDecimal(text, places) : ReadPattern(text, traits.radix) * scale;
+    const std::int64_t count = std::int64_t { 1 } << field.bits;
+    const std::int64_t low = traits.isSigned ? -(count / 2) * scale : field.noLowerBound;
+    const std::int64_t high = (traits.isSigned ? count / 2 - 1 : count - 1) * scale;
+    return std::clamp(value, low, high);
 }
-
-constexpr std::int64_t kTenThousand = 10000;
 
 template <typename Result>
 constexpr std::int64_t kNoLowerBound = std::numeric_limits<Result>::min();
 
-constexpr ModeRules kByteRules { {
-    { ByteLength[ModeHex], kNoLowerBound<std::int16_t>, 255 },
-    { ByteLength[ModeUnsigned], kNoLowerBound<std::int16_t>, 255 },
-    { ByteLength[ModeSigned], -128, 127 },
-} };
+constexpr FieldShape kByte { BitsPerByte, &FieldLengths::byte, kNoLowerBound<std::int16_t> };
+constexpr FieldShape kWord { BitsPerWord, &FieldLengths::word, kNoLowerBound<std::int32_t> };
+constexpr FieldShape kLong { BitsPerValue, &FieldLengths::value, kNoLowerBound<std::int64_t> };
 
-constexpr ModeRules kWordRules { {
-    { WordLength[ModeHex], kNoLowerBound<std::int32_t>, 65535 },
-    { WordLength[ModeUnsigned], kNoLowerBound<std::int32_t>, 65535 },
-    { WordLength[ModeSigned], -32768, 32767 },
-} };
-
-constexpr ModeRules kLongRules { {
-    { LongLength[ModeHex], kNoLowerBound<std::int64_t>, 4294967295 * kTenThousand },
-    { LongLength[ModeUnsigned], kNoLowerBound<std::int64_t>, 4294967295 * kTenThousand },
-    { LongLength[ModeSigned], -2147483648 * kTenThousand, 2147483647 * kTenThousand },
-} };
+constexpr std::int64_t kTenThousand = 10000;
 
 constexpr std::string_view kFloatBlanks = " \t\n\v\f\r";
 
@@ -200,37 +189,21 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-std::string_view AdmittedKeys(int mode)
-{
-    switch (mode) {
-    case ModeHex:
-        return "0123456789ABCDEF";
-    case ModeUnsigned:
-        return "0123456789";
-    case ModeSigned:
-        return "-0123456789";
-    case ModeFloat:
-        return ".-0123456789";
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
-std::int16_t StringToByte(int mode, std::string_view text)
+std::int16_t StringToByte(DisplayMode mode, std::string_view text)
 {
-    return static_cast<std::int16_t>(ReadField(kByteRules, mode, text, 0));
+    return static_cast<std::int16_t>(ReadField(kByte, mode, text, 0));
 }
 
-std::int32_t StringToWord(int mode, std::string_view text)
+std::int32_t StringToWord(DisplayMode mode, std::string_view text)
 {
-    return static_cast<std::int32_t>(ReadField(kWordRules, mode, text, 0));
+    return static_cast<std::int32_t>(ReadField(kWord, mode, text, 0));
 }
 
-std::int64_t StringTotLong(int mode, std::string_view text)
+std::int64_t StringTotLong(DisplayMode mode, std::string_view text)
 {
-    return ReadField(kLongRules, mode, text, 4);
+    return ReadField(kLong, mode, text, 4);
 }
 
 std::uint32_t LongPattern(std::int64_t tLong)
@@ -263,18 +236,17 @@ float StringToFloat(std::string_view text)
     return value;
 }
 
-std::int16_t FilterKey(std::int16_t KeyAscii, int mode)
+std::int16_t FilterKey(std::int16_t KeyAscii, KeyClass keys)
 {
-    constexpr std::int16_t kBackspace = 8;
-    if (KeyAscii == kBackspace)
-        return kBackspace;
+    if (KeyAscii == Backspace)
+        return Backspace;
     if (KeyAscii < 1 || KeyAscii > 255)
         return 0;
 
     std::int16_t key = KeyAscii;
     if (key >= 'a' && key <= 'z')
         key = static_cast<std::int16_t>(key - 'a' + 'A');
-    const bool admitted = AdmittedKeys(mode).find(static_cast<char>(key)) != std::string_view::npos;
+    const bool admitted = keys.admitted.find(static_cast<char>(key)) != std::string_view::npos;
     return admitted ? key : 0;
 }
 

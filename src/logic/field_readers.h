@@ -3,28 +3,30 @@
 // The readers that turn a number field's text into a number, and the keystroke filter.
 // Pure functions: no window, no locale, no exceptions; any text of any length is safe input.
 
+#include "display_mode.h"
+
 #include <cstdint>
 #include <string_view>
 
 namespace tallyvex {
 
-// Reads a byte field's text in display mode `mode` (ModeHex, ModeUnsigned or ModeSigned).
-// An empty text reads 0; a text longer than 2 (hex), 3 (unsigned) or 4 (signed) characters
-// reads 0. Hex: hexadecimal digits of either case, anything else in the text reads 0.
-// Decimal: the number at the start of the text, rounded to an integer with halves to even.
-// The result is clamped to 255 (hex, unsigned; no lower bound) or to -128..127 (signed).
-std::int16_t StringToByte(int mode, std::string_view text);
+// Reads a byte field's text in display mode `mode`. An empty text reads 0; a text longer than
+// the mode's byte length (2 hex, 3 unsigned, 4 signed characters) reads 0. Hex: hexadecimal digits
+// of either case, anything else in the text reads 0. Decimal: the number at the start of the text,
+// rounded to an integer with halves to even. The result is clamped to 255 (hex, unsigned; no lower
+// bound) or to -128..127 (signed).
+std::int16_t StringToByte(DisplayMode mode, std::string_view text);
 
 // As StringToByte for a word field: at most 4, 5 or 6 characters; clamped to 65535 (hex,
 // unsigned; no lower bound) or to -32768..32767 (signed).
-std::int32_t StringToWord(int mode, std::string_view text);
+std::int32_t StringToWord(DisplayMode mode, std::string_view text);
 
 // Reads the 32-bit field's text as an exact count of ten-thousandths (1 reads 10000).
 // At most 8, 10 or 11 characters. Hex: up to eight digits read as a 32-bit two's-complement
 // integer (FFFFFFFF reads -1, that is -10000). Decimal: the number at the start of the text,
 // kept to four decimal places with halves to even. Clamped to 4294967295 (hex, unsigned; no
 // lower bound) or to -2147483648..2147483647 (signed), in ten-thousandths.
-std::int64_t StringTotLong(int mode, std::string_view text);
+std::int64_t StringTotLong(DisplayMode mode, std::string_view text);
 
 // The 32 bits that a count of ten-thousandths stands for, as the 32-bit field writes them: the
 // count rounded to an integer with halves to even, in two's complement. Counts above the
@@ -37,9 +39,23 @@ std::uint32_t LongPattern(std::int64_t tLong);
 // a text that is not entirely one number, or a magnitude beyond the single range reads 0.
 float StringToFloat(std::string_view text);
 
-// Filters one typed character for a field in `mode` (a display mode, or ModeFloat).
-// Returns the character upper-cased when the mode admits it, 8 for Backspace, and 0 (discard)
-// for anything else. Admitted: hex "0-9A-F", unsigned "0-9", signed "-0-9", float ".-0-9".
-std::int16_t FilterKey(std::int16_t KeyAscii, int mode);
+// The characters a field admits: those of a display mode, or those of the float field.
+struct KeyClass
+{
+    std::string_view admitted; // upper case
+};
+
+constexpr KeyClass KeysOf(DisplayMode mode)
+{
+    return { TraitsOf(mode).admittedKeys };
+}
+
+// The float field has no display mode: it takes a point and a minus sign in every one.
+inline constexpr KeyClass FloatFieldKeys { ".-0123456789" };
+
+// Filters one typed character for a field admitting `keys`. Returns the character upper-cased
+// when admitted, 8 for Backspace, and 0 (discard) for anything else. Admitted: hex "0-9A-F",
+// unsigned "0-9", signed "-0-9", float ".-0-9".
+std::int16_t FilterKey(std::int16_t KeyAscii, KeyClass keys);
 
 } // namespace tallyvex

@@ -1,6 +1,6 @@
 #include "field_texts.h"
 
-#include "display_mode.h"
+#include "value_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -30,12 +30,14 @@ std::string DecimalText(std::int64_t value)
     return std::string(digits.begin(), end);
 }
 
-std::string NumberText(std::int64_t value, int bits, int tDec)
+std::string NumberText(std::int64_t value, int bits, DisplayMode tDec)
 {
-    if (tDec == ModeHex)
-        return DecToHex(value, bits / 4);
+    const DisplayModeTraits& traits = TraitsOf(tDec);
+    constexpr int BitsPerHexDigit = 4;
+    if (traits.radix == 16)
+        return DecToHex(value, bits / BitsPerHexDigit);
     const std::int64_t topBit = std::int64_t { 1 } << (bits - 1);
-    if (tDec == ModeSigned && value >= topBit)
+    if (traits.isSigned && value >= topBit)
         return DecimalText(value - 2 * topBit);
     return DecimalText(value);
 }
@@ -43,8 +45,8 @@ std::string NumberText(std::int64_t value, int bits, int tDec)
 float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress)
 {
     std::uint32_t pattern = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        pattern |= std::uint32_t { tBytes[tAddress + i] } << (8 * i);
+    for (std::size_t i = 0; i < BytesPerValue; ++i)
+        pattern |= std::uint32_t { tBytes[tAddress + i] } << FirstBitOfByte(static_cast<int>(i));
     return std::bit_cast<float>(pattern);
 }
 

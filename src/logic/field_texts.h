@@ -2,6 +2,8 @@
 
 // Number-to-text conversions of the views. Pure functions: no window, no locale.
 
+#include "display_mode.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,7 +21,7 @@ std::string DecimalText(std::int64_t value);
 // The text of an integer field: `value` is the field's `bits` bits read unsigned, written in
 // display mode `tDec` as hex padded to bits / 4 digits, unsigned decimal, or signed decimal
 // (two's complement).
-std::string NumberText(std::int64_t value, int bits, int tDec);
+std::string NumberText(std::int64_t value, int bits, DisplayMode tDec);
 
 // The single whose four bytes in memory order are tBytes[tAddress] to tBytes[tAddress + 3]:
 // bit k of that little-endian value is bit k of the IEEE 754 pattern.

@@ -2,8 +2,19 @@
 
 // The procedures of the main window. The value lives only in the 32 bit boxes; every view is
 // derived from them by RecalcFromBits and every edit writes into them.
+//
+// The road of one keystroke, say 7 typed into byte 1 in hex mode: the text box raises KeyPress
+// (frmMain_keys.cpp), where the length limit of the mode and FilterKey (field_readers) decide
+// whether the key goes through. The text changes and raises Change (frmMain_writers.cpp): the
+// reader StringToByte turns the text into a number and the writer ByteToBin sets bits 8 to 15.
+// Each bit box whose value changes raises its Click before the write returns, and chkBit_Click
+// runs RecalcFromBits (frmMain_refresh.cpp): the formatters (frmMain_views.cpp) rewrite every
+// view from the bits, skipping the field being edited, which its Tag locks from GotFocus to
+// LostFocus. While the refresh runs, Recalculating makes every Change return at once, so the
+// rewritten texts never flow back into the bits. What a mode means is in display_mode.h, the
+// places of the bits in value_layout.h, and the controls' contract in controls.h.
 
-#include "field_lengths.h"
+#include "display_mode.h"
 #include "frmMain_controls.h"
 
 #include <cstdint>
@@ -16,14 +27,14 @@ class FrmMain
 {
 public:
     // Connects every control event to its handler.
-    explicit FrmMain(ui::FrmMainControls& controls);
+    explicit FrmMain(FrmMainControls& controls);
     FrmMain(const FrmMain&) = delete;
     FrmMain& operator=(const FrmMain&) = delete;
 
     // Start-up and the refresh cycle
     void Form_Load();
     void RecalcFromBits();
-    int GetOption() const;
+    DisplayMode GetOption() const;
     void chkBit_Click(int Index);
     void optDec_Click(int Index);
     void txtByte_GotFocus(int Index);
@@ -40,9 +51,9 @@ public:
 
     // View formatting
     void BitsToText();
-    void BinToBytes(int tDec);
-    void BinToWords(int tDec);
-    void BinToLong(int tDec);
+    void BinToBytes(DisplayMode tDec);
+    void BinToWords(DisplayMode tDec);
+    void BinToLong(DisplayMode tDec);
     void BinToAscii();
     void BinToFloat();
 
@@ -76,28 +87,28 @@ public:
 
 private:
     void ConnectEvents();
-    void LockField(ui::TextBox& field);
-    void UnlockField(ui::TextBox& field);
-    void CommitOnEnter(
-        ui::TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change);
+    void LockField(TextBox& field);
+    void UnlockField(TextBox& field);
+    void CommitOnEnter(TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change);
+    // `maxLength` picks the field's length out of the mode's lengths.
     void FilterNumberKey(
-        const ui::TextBox& field, const LengthByMode& maxLength, std::int16_t& KeyAscii);
+        const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii);
     void SwapBits(int a, int b);
     // The value of `count` bits from bit `first` up, bit `first` the least significant.
     std::int64_t BitsValue(int first, int count) const;
     // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
     void WriteBits(int first, int count, std::uint64_t pattern);
 
-    ui::FrmMainControls& form_;
-    ui::ControlArray<ui::CheckBox>& chkBit;
-    ui::ControlArray<ui::Label>& lblBit;
-    ui::TextBox& txtBits;
-    ui::ControlArray<ui::TextBox>& txtByte;
-    ui::ControlArray<ui::TextBox>& txtWord;
-    ui::TextBox& txtLong;
-    ui::TextBox& txtAscii;
-    ui::TextBox& txtFloat;
-    ui::ControlArray<ui::OptionButton>& optDec;
+    FrmMainControls& form_;
+    ControlArray<CheckBox>& chkBit;
+    ControlArray<Label>& lblBit;
+    TextBox& txtBits;
+    ControlArray<TextBox>& txtByte;
+    ControlArray<TextBox>& txtWord;
+    TextBox& txtLong;
+    TextBox& txtAscii;
+    TextBox& txtFloat;
+    ControlArray<OptionButton>& optDec;
 
     bool Recalculating = false;
 };

@@ -1,41 +1,65 @@
-#include "display_mode.h"
 #include "field_readers.h"
 #include "frmMain.h"
+#include "value_layout.h"
+
+#include <array>
+#include <span>
 
 namespace tallyvex {
+
+namespace {
+
+// Two bytes that change places, bit k of one with bit k of the other, k upward.
+struct ByteExchange
+{
+    int a;
+    int b;
+};
+
+constexpr ByteExchange BytesZeroAndOne[] = { { 0, 1 } };
+constexpr ByteExchange BytesTwoAndThree[] = { { 2, 3 } };
+constexpr ByteExchange TheTwoWords[] = { { 0, 2 }, { 1, 3 } };
+// Byte order 0-1-2-3 becomes 3-2-1-0.
+constexpr ByteExchange ReverseEndian[] = { { 0, 3 }, { 1, 2 } };
+
+// What each swap button does, by its Index, in the order of its exchanges.
+constexpr std::array<std::span<const ByteExchange>, 4> SwapButtons { BytesZeroAndOne,
+    BytesTwoAndThree, TheTwoWords, ReverseEndian };
+
+} // namespace
 
 // Each command only writes bit boxes: every bit that changes refreshes all views by itself.
 
 void FrmMain::cmdSet_Click()
 {
-    for (int i = 0; i <= 31; ++i)
+    for (int i = 0; i <= TopBit; ++i)
         chkBit(i).SetValue(1);
 }
 
 void FrmMain::cmdClr_Click()
 {
-    for (int i = 0; i <= 31; ++i)
+    for (int i = 0; i <= TopBit; ++i)
         chkBit(i).SetValue(0);
 }
 
 void FrmMain::cmdInvert_Click()
 {
-    for (int i = 0; i <= 31; ++i)
+    for (int i = 0; i <= TopBit; ++i)
         chkBit(i).SetValue(chkBit(i).Value() == 1 ? 0 : 1);
 }
 
 // A logical shift right by one: bit 0 is lost and a 0 comes in at the top.
 void FrmMain::cmdRshift_Click()
 {
-    for (int i = 0; i <= 30; ++i)
+    for (int i = 0; i < TopBit; ++i)
         chkBit(i).SetValue(chkBit(i + 1).Value());
-    chkBit(31).SetValue(0);
+    chkBit(TopBit).SetValue(0);
 }
 
 // A logical shift left by one: bit 31 is lost and a 0 comes in at the bottom.
 void FrmMain::cmdLshift_Click()
 {
-    for (int i = 31; i >= 1; --i)
+    for (int i = TopBit; i >= 1; --i)
         chkBit(i).SetValue(chkBit(i - 1).Value());
     chkBit(0).SetValue(0);
 }
@@ -50,27 +74,11 @@ void FrmMain::SwapBits(int a, int b)
 
 void FrmMain::cmdSwap_Click(int Index)
 {
-    switch (Index) {
-    case 0: // bytes 0 and 1
-        for (int i = 0; i <= 7; ++i)
-            SwapBits(i, i + 8);
-        break;
-    case 1: // bytes 2 and 3
-        for (int i = 16; i <= 23; ++i)
-            SwapBits(i, i + 8);
-        break;
-    case 2: // the two words
-        for (int i = 0; i <= 15; ++i)
-            SwapBits(i, i + 16);
-        break;
-    case 3: // byte order 0-1-2-3 becomes 3-2-1-0
-        for (int i = 0; i <= 7; ++i)
-            SwapBits(i, i + 24);
-        for (int i = 8; i <= 15; ++i)
-            SwapBits(i, i + 8);
-        break;
-    default:
-        break;
+    if (Index >= 0 && Index < static_cast<int>(SwapButtons.size())) {
+        for (const ByteExchange bytes : SwapButtons[static_cast<std::size_t>(Index)]) {
+            for (int k = 0; k < BitsPerByte; ++k)
+                SwapBits(FirstBitOfByte(bytes.a) + k, FirstBitOfByte(bytes.b) + k);
+        }
     }
     txtBits.SetFocus();
 }
@@ -79,9 +87,9 @@ void FrmMain::cmdSwap_Click(int Index)
 void FrmMain::cmdFloats_Click(int Index)
 {
     static constexpr const char* Patterns[] = { "FFFFFFFF", "FF800000", "7F800000" };
-    if (Index < 0 || Index > 2)
+    if (Index < 0 || Index >= static_cast<int>(std::size(Patterns)))
         return;
-    LongToBin(StringTotLong(ModeHex, Patterns[Index]));
+    LongToBin(StringTotLong(DisplayMode::Hex, Patterns[Index]));
     txtBits.SetFocus();
 }
 

@@ -5,7 +5,7 @@
 #include "control_array.h"
 #include "controls.h"
 
-namespace tallyvex::ui {
+namespace tallyvex {
 
 struct FrmMainControls
 {
@@ -30,4 +30,4 @@ struct FrmMainControls
     Event<> Load;
 };
 
-} // namespace tallyvex::ui
+} // namespace tallyvex

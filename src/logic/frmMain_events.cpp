@@ -2,7 +2,7 @@
 
 namespace tallyvex {
 
-FrmMain::FrmMain(ui::FrmMainControls& controls)
+FrmMain::FrmMain(FrmMainControls& controls)
     : form_(controls)
     , chkBit(controls.chkBit)
     , lblBit(controls.lblBit)

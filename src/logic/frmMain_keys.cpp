@@ -1,18 +1,16 @@
-#include "display_mode.h"
-#include "field_lengths.h"
 #include "field_readers.h"
 #include "frmMain.h"
+#include "key_codes.h"
+#include "value_layout.h"
 
 namespace tallyvex {
 
 namespace {
 
-constexpr std::int16_t Backspace = 8;
-constexpr std::int16_t Enter = 13;
+// One character for each byte of the value.
+constexpr int AsciiLength = BytesPerValue;
 
-constexpr int AsciiLength = 4;
-
-bool IsFull(const ui::TextBox& field, int maxLength)
+bool IsFull(const TextBox& field, int maxLength)
 {
     // Only a pasted text can be longer; it must not block typing.
     return static_cast<int>(field.Text().size()) == maxLength && field.SelLength() == 0;
@@ -23,7 +21,7 @@ bool IsFull(const ui::TextBox& field, int maxLength)
 // Enter rewrites the field in canonical form at once and is then discarded; the field keeps
 // the focus, so it is locked again, with the caret at its end.
 void FrmMain::CommitOnEnter(
-    ui::TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change)
+    TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change)
 {
     if (KeyAscii != Enter)
         return;
@@ -36,34 +34,34 @@ void FrmMain::CommitOnEnter(
 }
 
 void FrmMain::FilterNumberKey(
-    const ui::TextBox& field, const LengthByMode& maxLength, std::int16_t& KeyAscii)
+    const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii)
 {
     if (KeyAscii == Backspace)
         return;
-    const int mode = GetOption();
-    if (IsFull(field, maxLength[static_cast<std::size_t>(mode)])) {
+    const DisplayMode mode = GetOption();
+    if (IsFull(field, TraitsOf(mode).lengths.*maxLength)) {
         KeyAscii = 0;
         return;
     }
-    KeyAscii = FilterKey(KeyAscii, mode);
+    KeyAscii = FilterKey(KeyAscii, KeysOf(mode));
 }
 
 void FrmMain::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtByte(Index), KeyAscii, [&] { txtByte_Change(Index); });
-    FilterNumberKey(txtByte(Index), ByteLength, KeyAscii);
+    FilterNumberKey(txtByte(Index), &FieldLengths::byte, KeyAscii);
 }
 
 void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtWord(Index), KeyAscii, [&] { txtWord_Change(Index); });
-    FilterNumberKey(txtWord(Index), WordLength, KeyAscii);
+    FilterNumberKey(txtWord(Index), &FieldLengths::word, KeyAscii);
 }
 
 void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtLong, KeyAscii, [&] { txtlong_Change(); });
-    FilterNumberKey(txtLong, LongLength, KeyAscii);
+    FilterNumberKey(txtLong, &FieldLengths::value, KeyAscii);
 }
 
 void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
@@ -79,7 +77,7 @@ void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtFloat, KeyAscii, [&] { txtFloat_Change(); });
     if (KeyAscii != Backspace)
-        KeyAscii = FilterKey(KeyAscii, ModeFloat);
+        KeyAscii = FilterKey(KeyAscii, FloatFieldKeys);
 }
 
 // The bit text is never read back; the bit boxes are where bits are set.

@@ -1,29 +1,16 @@
-#include "display_mode.h"
 #include "frmMain.h"
+#include "value_layout.h"
 
 namespace tallyvex {
 
-namespace {
-
-constexpr ui::Colour FieldColour { 128, 255, 255 };
-constexpr ui::Colour FocusColour { 192, 255, 255 };
-
-bool IsByteBoundary(int bit)
-{
-    return bit == 8 || bit == 16 || bit == 24;
-}
-
-} // namespace
-
 void FrmMain::Form_Load()
 {
-    for (int i = 1; i <= 31; ++i) {
+    for (int i = 1; i <= TopBit; ++i) {
         chkBit.Load(i);
         lblBit.Load(i);
         chkBit(i).SetLeft(chkBit(i - 1).Left() - chkBit(0).Width());
-        // A gap one box wide between bytes.
-        if (IsByteBoundary(i))
-            chkBit(i).SetLeft(chkBit(i).Left() - chkBit(0).Width());
+        if (BoxGapBefore(i))
+            chkBit(i).SetLeft(chkBit(i).Left() - BoxGapBetweenBytes * chkBit(0).Width());
         lblBit(i).SetLeft(chkBit(i).Left());
         chkBit(i).SetVisible(true);
         lblBit(i).SetVisible(true);
@@ -36,7 +23,7 @@ void FrmMain::RecalcFromBits()
 {
     Recalculating = true;
     BitsToText();
-    const int mode = GetOption();
+    const DisplayMode mode = GetOption();
     BinToBytes(mode);
     BinToWords(mode);
     BinToLong(mode);
@@ -45,12 +32,13 @@ void FrmMain::RecalcFromBits()
     Recalculating = false;
 }
 
-int FrmMain::GetOption() const
+// The last selected button wins; with none selected the mode is hex.
+DisplayMode FrmMain::GetOption() const
 {
-    int mode = ModeHex;
-    for (int i = 0; i <= 2; ++i) {
-        if (optDec(i).Value())
-            mode = i;
+    DisplayMode mode = DisplayMode::Hex;
+    for (const DisplayMode each : AllDisplayModes) {
+        if (optDec(static_cast<int>(IndexOf(each))).Value())
+            mode = each;
     }
     return mode;
 }
@@ -66,14 +54,14 @@ void FrmMain::optDec_Click(int)
 }
 
 // A field that holds the focus is locked: refreshes leave its text as the user typed it.
-void FrmMain::LockField(ui::TextBox& field)
+void FrmMain::LockField(TextBox& field)
 {
     field.SetTag("1");
     field.SetBackColor(FocusColour);
 }
 
 // Leaving a field unlocks it and rewrites it in canonical form.
-void FrmMain::UnlockField(ui::TextBox& field)
+void FrmMain::UnlockField(TextBox& field)
 {
     field.SetTag("0");
     field.SetBackColor(FieldColour);

@@ -1,5 +1,6 @@
 #include "field_readers.h"
 #include "frmMain.h"
+#include "value_layout.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,29 +17,29 @@ void FrmMain::WriteBits(int first, int count, std::uint64_t pattern)
 // Bytes and words take the low bits of the two's complement: -1 sets them all.
 void FrmMain::ByteToBin(std::int16_t tByte, int tByteNum)
 {
-    WriteBits(8 * tByteNum, 8, static_cast<std::uint16_t>(tByte));
+    WriteBits(FirstBitOfByte(tByteNum), BitsPerByte, static_cast<std::uint16_t>(tByte));
 }
 
 void FrmMain::WordToBin(std::int32_t tWord, int tWordNum)
 {
-    WriteBits(16 * tWordNum, 16, static_cast<std::uint32_t>(tWord));
+    WriteBits(FirstBitOfWord(tWordNum), BitsPerWord, static_cast<std::uint32_t>(tWord));
 }
 
 void FrmMain::LongToBin(std::int64_t tLong)
 {
-    WriteBits(0, 32, LongPattern(tLong));
+    WriteBits(0, BitsPerValue, LongPattern(tLong));
 }
 
 void FrmMain::FloatToBin(float tFloat)
 {
-    WriteBits(0, 32, std::bit_cast<std::uint32_t>(tFloat));
+    WriteBits(0, BitsPerValue, std::bit_cast<std::uint32_t>(tFloat));
 }
 
 void FrmMain::txtByte_Change(int Index)
 {
     if (Recalculating)
         return;
-    const int mode = GetOption();
+    const DisplayMode mode = GetOption();
     ByteToBin(StringToByte(mode, txtByte(Index).Text()), Index);
 }
 
@@ -46,7 +47,7 @@ void FrmMain::txtWord_Change(int Index)
 {
     if (Recalculating)
         return;
-    const int mode = GetOption();
+    const DisplayMode mode = GetOption();
     WordToBin(StringToWord(mode, txtWord(Index).Text()), Index);
 }
 
@@ -54,7 +55,7 @@ void FrmMain::txtlong_Change()
 {
     if (Recalculating)
         return;
-    const int mode = GetOption();
+    const DisplayMode mode = GetOption();
     LongToBin(StringTotLong(mode, txtLong.Text()));
 }
 
@@ -71,7 +72,7 @@ void FrmMain::txtAscii_Change()
         return;
     // Character k is byte k; the value has four bytes, so a longer pasted text writes only its
     // first four characters, and a shorter one leaves the other bytes as they are.
-    const std::size_t length = std::min<std::size_t>(txtAscii.Text().size(), 4);
+    const std::size_t length = std::min<std::size_t>(txtAscii.Text().size(), BytesPerValue);
     for (std::size_t k = 0; k < length; ++k) {
         const std::string text = txtAscii.Text();
         if (k < text.size())

@@ -1,6 +1,7 @@
 #include "value_views.h"
 
 #include "field_texts.h"
+#include "value_layout.h"
 
 #include <bit>
 
@@ -9,11 +10,11 @@ namespace tallyvex {
 std::string BitText(std::uint32_t value)
 {
     std::string text = " ";
-    for (int n = 31; n >= 0; --n) {
-        if (n == 27 || n == 19 || n == 11 || n == 3)
-            text += '.';
-        if (n == 23 || n == 15 || n == 7)
-            text += std::string(11, ' ');
+    for (int n = TopBit; n >= 0; --n) {
+        if (BitTextMarkBefore(n))
+            text += BitTextGroupMark;
+        if (BitTextGapBefore(n))
+            text += std::string(BitTextByteGap, ' ');
         text += (value >> n & 1u) != 0 ? '1' : '0';
     }
     return text;
@@ -22,8 +23,8 @@ std::string BitText(std::uint32_t value)
 std::string AsciiCodes(std::uint32_t value)
 {
     std::string codes;
-    for (int i = 0; i < 4; ++i) {
-        const auto code = static_cast<char>(value >> (8 * i) & 0xFFu);
+    for (int i = 0; i < BytesPerValue; ++i) {
+        const auto code = static_cast<char>(value >> FirstBitOfByte(i) & 0xFFu);
         if (code == 0)
             break;
         codes += code;
@@ -31,21 +32,27 @@ std::string AsciiCodes(std::uint32_t value)
     return codes;
 }
 
-std::array<ViewText, 10> ViewsOf(std::uint32_t value, int mode)
+std::array<ViewText, 10> ViewsOf(std::uint32_t value, DisplayMode mode)
 {
     const auto part = [value](int first, int bits) {
         return static_cast<std::int64_t>(value >> first & ((std::uint64_t { 1 } << bits) - 1));
     };
+    const auto byte = [&](int i) {
+        return NumberText(part(FirstBitOfByte(i), BitsPerByte), BitsPerByte, mode);
+    };
+    const auto word = [&](int i) {
+        return NumberText(part(FirstBitOfWord(i), BitsPerWord), BitsPerWord, mode);
+    };
     return { {
         { "Bits", BitText(value) },
-        { "Byte 3", NumberText(part(24, 8), 8, mode) },
-        { "Byte 2", NumberText(part(16, 8), 8, mode) },
-        { "Byte 1", NumberText(part(8, 8), 8, mode) },
-        { "Byte 0", NumberText(part(0, 8), 8, mode) },
-        { "High Word", NumberText(part(16, 16), 16, mode) },
-        { "Low Word", NumberText(part(0, 16), 16, mode) },
+        { "Byte 3", byte(3) },
+        { "Byte 2", byte(2) },
+        { "Byte 1", byte(1) },
+        { "Byte 0", byte(0) },
+        { "High Word", word(1) },
+        { "Low Word", word(0) },
         { "Ascii", AsciiCodes(value) },
-        { "32 Bit Value", NumberText(value, 32, mode) },
+        { "32 Bit Value", NumberText(value, BitsPerValue, mode) },
         { "32 Bit IEEE Float", SingleToText(std::bit_cast<float>(value)) },
     } };
 }

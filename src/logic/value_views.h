@@ -3,6 +3,8 @@
 // Every view of one 32-bit value as the window writes it when no field is being edited, for
 // the places that show the value outside the window.
 
+#include "display_mode.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,6 +28,6 @@ std::string AsciiCodes(std::uint32_t value);
 
 // The bit text, the bytes 3 to 0, the high and low words, the characters (as codes), the
 // 32-bit value and the float, in that order, with the number views in display mode `mode`.
-std::array<ViewText, 10> ViewsOf(std::uint32_t value, int mode);
+std::array<ViewText, 10> ViewsOf(std::uint32_t value, DisplayMode mode);
 
 } // namespace tallyvex

@@ -1,4 +1,4 @@
-#include "logic/controls.h"
+#include "controls.h"
 
 #include "single_byte_charset.h"
 #include "text_box_widget.h"
@@ -53,6 +53,11 @@ std::u32string Utf32(const QString& text)
 
 } // namespace
 
+QColor QColorOf(Colour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 // Check box
 
 CheckBox::CheckBox(QCheckBox* widget)
@@ -91,16 +96,12 @@ void CheckBox::SetVisible(bool visible)
     widget_->setVisible(visible);
 }
 
-void CheckBox::ForwardEvents(IndexedEvents& events, int Index)
-{
-    Click = [&events, Index] { Raise(events.Click, Index); };
-}
-
-std::unique_ptr<CheckBox> CheckBox::LoadCopy(
-    int Index, const ElementNames& names, const CheckBox& previous) const
+std::unique_ptr<tallyvex::CheckBox> CheckBox::LoadCopy(
+    int Index, const ElementNames& names, const tallyvex::CheckBox& previous) const
 {
     QCheckBox* copy = HiddenCopy(*widget_);
-    QWidget::setTabOrder(previous.widget_, copy);
+    // Every element of an array is made by the same toolkit.
+    QWidget::setTabOrder(static_cast<const CheckBox&>(previous).widget_, copy);
     NameElement(copy, Index, names);
     return std::make_unique<CheckBox>(copy);
 }
@@ -125,7 +126,8 @@ void Label::SetVisible(bool visible)
     widget_->setVisible(visible);
 }
 
-std::unique_ptr<Label> Label::LoadCopy(int Index, const ElementNames& names, const Label&) const
+std::unique_ptr<tallyvex::Label> Label::LoadCopy(
+    int Index, const ElementNames& names, const tallyvex::Label&) const
 {
     QLabel* copy = HiddenCopy(*widget_);
     copy->setAlignment(widget_->alignment());
@@ -184,22 +186,13 @@ void TextBox::SetSelStart(int position)
 void TextBox::SetBackColor(Colour colour)
 {
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Base, QColor(colour.red, colour.green, colour.blue));
+    palette.setColor(QPalette::Base, QColorOf(colour));
     widget_->setPalette(palette);
 }
 
 void TextBox::SetFocus()
 {
     widget_->setFocus(Qt::OtherFocusReason);
-}
-
-void TextBox::ForwardEvents(IndexedEvents& events, int Index)
-{
-    Change = [&events, Index] { Raise(events.Change, Index); };
-    KeyPress
-        = [&events, Index](std::int16_t& KeyAscii) { Raise(events.KeyPress, Index, KeyAscii); };
-    GotFocus = [&events, Index] { Raise(events.GotFocus, Index); };
-    LostFocus = [&events, Index] { Raise(events.LostFocus, Index); };
 }
 
 // Option button
@@ -223,11 +216,6 @@ bool OptionButton::Value() const
     return widget_->isChecked();
 }
 
-void OptionButton::ForwardEvents(IndexedEvents& events, int Index)
-{
-    Click = [&events, Index] { Raise(events.Click, Index); };
-}
-
 // Command button
 
 CommandButton::CommandButton(QPushButton* widget)
@@ -239,11 +227,6 @@ CommandButton::CommandButton(QPushButton* widget)
 CommandButton::~CommandButton()
 {
     QObject::disconnect(widget_, &QAbstractButton::clicked, widget_, nullptr);
-}
-
-void CommandButton::ForwardEvents(IndexedEvents& events, int Index)
-{
-    Click = [&events, Index] { Raise(events.Click, Index); };
 }
 
 } // namespace tallyvex::ui

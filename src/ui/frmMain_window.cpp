@@ -1,6 +1,8 @@
 #include "frmMain_window.h"
 
 #include "artwork.h"
+#include "controls.h"
+#include "logic/display_mode.h"
 #include "look.h"
 #include "option_button_widget.h"
 #include "picture_box.h"
@@ -14,10 +16,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#ifndef TALLYVEX_WEB_ADDRESS
-#define TALLYVEX_WEB_ADDRESS "www.tallyvex.example"
-#endif
-
 namespace tallyvex::ui {
 
 namespace {
@@ -29,8 +27,6 @@ struct Twips
     int width;
     int height;
 };
-
-const QColor FieldColour(128, 255, 255);
 
 void Place(QWidget* widget, const char* name, Twips place)
 {
@@ -79,7 +75,7 @@ std::unique_ptr<TextBox> Field(QWidget* parent, const char* name, const char* sp
     field->setFont(DesignFont("System", 9.75, QFont::Bold));
     field->setAlignment(Qt::AlignCenter);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, FieldColour);
+    palette.setColor(QPalette::Base, QColorOf(FieldColour));
     field->setPalette(palette);
     field->setAccessibleName(QString::fromLatin1(spoken));
     Place(field, name, place);
@@ -98,20 +94,20 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     resize(PixelsFromTwips(7410), PixelsFromTwips(4245));
     FrmMainControls& c = *controls_;
 
-    const struct
-    {
-        const char* caption;
-        Twips place;
-    } options[] = {
-        { "Hex", { 525, 90, 1260, 345 } },
-        { "Decimal unsigned", { 1620, 75, 1770, 375 } },
-        { "Decimal signed", { 3120, 75, 1425, 375 } },
+    // The places of the option buttons, one for each display mode, in the modes' order.
+    const Twips optionPlaces[] = {
+        { 525, 90, 1260, 345 },
+        { 1620, 75, 1770, 375 },
+        { 3120, 75, 1425, 375 },
     };
-    for (int i = 0; i < 3; ++i) {
+    static_assert(std::size(optionPlaces) == AllDisplayModes.size());
+    for (const DisplayMode mode : AllDisplayModes) {
+        const auto i = static_cast<int>(IndexOf(mode));
         const auto name = QStringLiteral("optDec(%1)").arg(i).toLatin1();
+        const std::string caption(TraitsOf(mode).caption);
         auto* option = ButtonAt<OptionButtonWidget>(
-            this, name.constData(), options[i].caption, options[i].place);
-        option->setChecked(i == 0);
+            this, name.constData(), caption.c_str(), optionPlaces[IndexOf(mode)]);
+        option->setChecked(mode == DisplayMode::Hex);
         // The group is one stop in the tab order, at its selected button; the arrow keys move
         // within it. Qt keeps this up once the group has had the focus, and Shift+Tab must find
         // the selected button before that too.
@@ -154,8 +150,8 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     auto* bit = new QCheckBox(bits);
     bit->setAutoFillBackground(true);
     QPalette bitPalette = bit->palette();
-    bitPalette.setColor(QPalette::Window, FieldColour);
-    bitPalette.setColor(QPalette::Base, FieldColour); // inside the box, too
+    bitPalette.setColor(QPalette::Window, QColorOf(FieldColour));
+    bitPalette.setColor(QPalette::Base, QColorOf(FieldColour)); // inside the box, too
     bit->setPalette(bitPalette);
     bit->setAccessibleName(QStringLiteral("Bit 0"));
     Place(bit, "chkBit(0)", { 6780, 420, 195, 195 });
@@ -195,14 +191,14 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     c.cmdFloats.Add(
         2, Command(columns, "cmdFloats(2)", "+ INF", { 6285, 660, 570, 210 }, "Plus infinity"));
 
-    QWidget* const tabOrder[] = { c.txtBits->widget(), c.txtByte(0).widget(), c.txtByte(1).widget(),
-        c.txtByte(2).widget(), c.txtByte(3).widget(), c.txtWord(1).widget(), c.txtWord(0).widget(),
-        c.chkBit(0).widget(), c.txtLong->widget(), c.optDec(0).widget(), c.optDec(1).widget(),
-        c.optDec(2).widget(), c.cmdInvert->widget(), c.cmdLshift->widget(), c.cmdRshift->widget(),
-        c.cmdSet->widget(), c.cmdClr->widget(), c.txtAscii->widget(), c.txtFloat->widget(),
-        c.cmdFloats(0).widget(), c.cmdFloats(1).widget(), c.cmdFloats(2).widget(),
-        c.cmdSwap(1).widget(), c.cmdSwap(0).widget(), c.cmdSwap(2).widget(), c.cmdSwap(3).widget(),
-        picture2 };
+    static constexpr const char* TabOrder[] = { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)",
+        "txtByte(3)", "txtWord(1)", "txtWord(0)", "chkBit(0)", "txtLong", "optDec(0)", "optDec(1)",
+        "optDec(2)", "cmdInvert", "cmdLshift", "cmdRshift", "cmdSet", "cmdClr", "txtAscii",
+        "txtFloat", "cmdFloats(0)", "cmdFloats(1)", "cmdFloats(2)", "cmdSwap(1)", "cmdSwap(0)",
+        "cmdSwap(2)", "cmdSwap(3)", "Picture2" };
+    QWidget* tabOrder[std::size(TabOrder)] {};
+    for (std::size_t i = 0; i < std::size(TabOrder); ++i)
+        tabOrder[i] = findChild<QWidget*>(QLatin1StringView(TabOrder[i]));
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     firstInTabOrder_ = tabOrder[0];

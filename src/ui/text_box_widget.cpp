@@ -1,6 +1,7 @@
 #include "text_box_widget.h"
 
-#include "logic/controls.h"
+#include "controls.h"
+#include "logic/key_codes.h"
 #include "single_byte_charset.h"
 
 #include <optional>
@@ -9,9 +10,6 @@
 namespace tallyvex::ui {
 
 namespace {
-
-constexpr std::int16_t Backspace = 8;
-constexpr std::int16_t Enter = 13;
 
 // The KeyAscii code of a key, or nothing for a key that is not a character: an editing or
 // navigation key, or a shortcut (Ctrl, Alt or Meta held), which the line edit keeps.

@@ -1,4 +1,3 @@
-#include "display_mode.h"
 #include "field_readers.h"
 
 #include <array>
@@ -19,7 +18,7 @@ constexpr std::int64_t kTenThousand = 10000;
 
 enum class Field { Byte, Word, Long };
 
-std::int64_t Read(Field field, int mode, std::string_view text)
+std::int64_t Read(Field field, DisplayMode mode, std::string_view text)
 {
     switch (field) {
     case Field::Byte:
@@ -36,84 +35,99 @@ struct ReadCase
 {
     const char* name;
     Field field;
-    int mode;
+    DisplayMode mode;
     std::string_view text;
     std::int64_t expected;
 };
 
 // Texts that hold a number; StringTotLong answers in ten-thousandths.
 constexpr std::array kReadsNumber {
-    ReadCase { "hex byte, upper-case FF", Field::Byte, ModeHex, "FF", 255 },
-    ReadCase { "hex byte, lower-case ff", Field::Byte, ModeHex, "ff", 255 },
-    ReadCase { "hex byte, one digit", Field::Byte, ModeHex, "a", 10 },
-    ReadCase { "unsigned byte, plain", Field::Byte, ModeUnsigned, "200", 200 },
-    ReadCase { "unsigned byte, above 255 clamps", Field::Byte, ModeUnsigned, "300", 255 },
+    ReadCase { "hex byte, upper-case FF", Field::Byte, DisplayMode::Hex, "FF", 255 },
+    ReadCase { "hex byte, lower-case ff", Field::Byte, DisplayMode::Hex, "ff", 255 },
+    ReadCase { "hex byte, one digit", Field::Byte, DisplayMode::Hex, "a", 10 },
+    ReadCase { "unsigned byte, plain", Field::Byte, DisplayMode::Unsigned, "200", 200 },
+    ReadCase { "unsigned byte, above 255 clamps", Field::Byte, DisplayMode::Unsigned, "300", 255 },
+    ReadCase { "unsigned byte, pasted negative has no lower bound", Field::Byte,
+        DisplayMode::Unsigned, "-5", -5 },
+    ReadCase { "signed byte, below -128 clamps", Field::Byte, DisplayMode::Signed, "-200", -128 },
+    ReadCase { "signed byte, above 127 clamps", Field::Byte, DisplayMode::Signed, "200", 127 },
+    ReadCase { "signed byte, four nines clamp", Field::Byte, DisplayMode::Signed, "9999", 127 },
+    ReadCase { "signed byte, lowest value", Field::Byte, DisplayMode::Signed, "-128", -128 },
+    ReadCase { "signed byte, leading plus", Field::Byte, DisplayMode::Signed, "+12", 12 },
+    ReadCase { "unsigned byte, leading blanks", Field::Byte, DisplayMode::Unsigned, " \t7", 7 },
+    ReadCase { "unsigned byte, trailing junk", Field::Byte, DisplayMode::Unsigned, "12x", 12 },
     ReadCase {
-        "unsigned byte, pasted negative has no lower bound", Field::Byte, ModeUnsigned, "-5", -5 },
-    ReadCase { "signed byte, below -128 clamps", Field::Byte, ModeSigned, "-200", -128 },
-    ReadCase { "signed byte, above 127 clamps", Field::Byte, ModeSigned, "200", 127 },
-    ReadCase { "signed byte, four nines clamp", Field::Byte, ModeSigned, "9999", 127 },
-    ReadCase { "signed byte, lowest value", Field::Byte, ModeSigned, "-128", -128 },
-    ReadCase { "signed byte, leading plus", Field::Byte, ModeSigned, "+12", 12 },
-    ReadCase { "unsigned byte, leading blanks", Field::Byte, ModeUnsigned, " \t7", 7 },
-    ReadCase { "unsigned byte, trailing junk", Field::Byte, ModeUnsigned, "12x", 12 },
-    ReadCase { "signed byte, minus after digits stops", Field::Byte, ModeSigned, "12-3", 12 },
-    ReadCase { "unsigned byte, trailing minus", Field::Byte, ModeUnsigned, "1-", 1 },
-    ReadCase { "unsigned byte, embedded NUL stops", Field::Byte, ModeUnsigned,
+        "signed byte, minus after digits stops", Field::Byte, DisplayMode::Signed, "12-3", 12 },
+    ReadCase { "unsigned byte, trailing minus", Field::Byte, DisplayMode::Unsigned, "1-", 1 },
+    ReadCase { "unsigned byte, embedded NUL stops", Field::Byte, DisplayMode::Unsigned,
         "4\0"
         "5"sv,
         4 },
-    ReadCase { "unsigned byte, high byte stops", Field::Byte, ModeUnsigned, "5\xE9", 5 },
-    ReadCase { "unsigned byte, 2.5 rounds to even 2", Field::Byte, ModeUnsigned, "2.5", 2 },
-    ReadCase { "unsigned byte, 3.5 rounds to even 4", Field::Byte, ModeUnsigned, "3.5", 4 },
-    ReadCase { "unsigned byte, 0.5 rounds to even 0", Field::Byte, ModeUnsigned, "0.5", 0 },
-    ReadCase { "unsigned byte, .6 rounds up", Field::Byte, ModeUnsigned, ".6", 1 },
-    ReadCase { "signed byte, -2.5 rounds to even -2", Field::Byte, ModeSigned, "-2.5", -2 },
-    ReadCase { "signed byte, -.51 rounds away", Field::Byte, ModeSigned, "-.51", -1 },
-    ReadCase { "signed byte, trailing point", Field::Byte, ModeSigned, "1.", 1 },
-    ReadCase { "signed byte, -1.5 rounds to even -2", Field::Byte, ModeSigned, "-1.5", -2 },
-
-    ReadCase { "hex word, FFFF", Field::Word, ModeHex, "FFFF", 65535 },
-    ReadCase { "hex word, mixed case", Field::Word, ModeHex, "aB1f", 0xAB1F },
-    ReadCase { "unsigned word, above 65535 clamps", Field::Word, ModeUnsigned, "70000", 65535 },
-    ReadCase { "signed word, below -32768 clamps", Field::Word, ModeSigned, "-40000", -32768 },
-    ReadCase { "signed word, above 32767 clamps", Field::Word, ModeSigned, "999999", 32767 },
-    ReadCase { "signed word, 1234.5 rounds to even", Field::Word, ModeSigned, "1234.5", 1234 },
-    ReadCase { "unsigned word, 655.5 rounds to even 656", Field::Word, ModeUnsigned, "655.5", 656 },
-
-    ReadCase { "hex long, FFFFFFFF is -1", Field::Long, ModeHex, "FFFFFFFF", -kTenThousand },
+    ReadCase { "unsigned byte, high byte stops", Field::Byte, DisplayMode::Unsigned, "5\xE9", 5 },
     ReadCase {
-        "hex long, top bit alone", Field::Long, ModeHex, "80000000", -2147483648 * kTenThousand },
-    ReadCase { "hex long, 7FFFFFFF", Field::Long, ModeHex, "7fffffff", 2147483647 * kTenThousand },
-    ReadCase { "unsigned long, one", Field::Long, ModeUnsigned, "1", kTenThousand },
-    ReadCase { "unsigned long, 2^32 clamps", Field::Long, ModeUnsigned, "4294967296",
-        4294967295 * kTenThousand },
-    ReadCase { "unsigned long, ten nines clamp", Field::Long, ModeUnsigned, "9999999999",
-        4294967295 * kTenThousand },
-    ReadCase { "signed long, above int32 clamps", Field::Long, ModeSigned, "3000000000",
-        2147483647 * kTenThousand },
-    ReadCase { "signed long, below int32 clamps", Field::Long, ModeSigned, "-3000000000",
+        "unsigned byte, 2.5 rounds to even 2", Field::Byte, DisplayMode::Unsigned, "2.5", 2 },
+    ReadCase {
+        "unsigned byte, 3.5 rounds to even 4", Field::Byte, DisplayMode::Unsigned, "3.5", 4 },
+    ReadCase {
+        "unsigned byte, 0.5 rounds to even 0", Field::Byte, DisplayMode::Unsigned, "0.5", 0 },
+    ReadCase { "unsigned byte, .6 rounds up", Field::Byte, DisplayMode::Unsigned, ".6", 1 },
+    ReadCase {
+        "signed byte, -2.5 rounds to even -2", Field::Byte, DisplayMode::Signed, "-2.5", -2 },
+    ReadCase { "signed byte, -.51 rounds away", Field::Byte, DisplayMode::Signed, "-.51", -1 },
+    ReadCase { "signed byte, trailing point", Field::Byte, DisplayMode::Signed, "1.", 1 },
+    ReadCase {
+        "signed byte, -1.5 rounds to even -2", Field::Byte, DisplayMode::Signed, "-1.5", -2 },
+
+    ReadCase { "hex word, FFFF", Field::Word, DisplayMode::Hex, "FFFF", 65535 },
+    ReadCase { "hex word, mixed case", Field::Word, DisplayMode::Hex, "aB1f", 0xAB1F },
+    ReadCase {
+        "unsigned word, above 65535 clamps", Field::Word, DisplayMode::Unsigned, "70000", 65535 },
+    ReadCase {
+        "signed word, below -32768 clamps", Field::Word, DisplayMode::Signed, "-40000", -32768 },
+    ReadCase {
+        "signed word, above 32767 clamps", Field::Word, DisplayMode::Signed, "999999", 32767 },
+    ReadCase {
+        "signed word, 1234.5 rounds to even", Field::Word, DisplayMode::Signed, "1234.5", 1234 },
+    ReadCase { "unsigned word, 655.5 rounds to even 656", Field::Word, DisplayMode::Unsigned,
+        "655.5", 656 },
+
+    ReadCase {
+        "hex long, FFFFFFFF is -1", Field::Long, DisplayMode::Hex, "FFFFFFFF", -kTenThousand },
+    ReadCase { "hex long, top bit alone", Field::Long, DisplayMode::Hex, "80000000",
         -2147483648 * kTenThousand },
-    ReadCase { "signed long, eleven-char -9999999999 saturates", Field::Long, ModeSigned,
-        "-9999999999", -2147483648 * kTenThousand },
-    ReadCase { "signed long, eleven nines saturate", Field::Long, ModeSigned, "99999999999",
+    ReadCase { "hex long, 7FFFFFFF", Field::Long, DisplayMode::Hex, "7fffffff",
         2147483647 * kTenThousand },
+    ReadCase { "unsigned long, one", Field::Long, DisplayMode::Unsigned, "1", kTenThousand },
+    ReadCase { "unsigned long, 2^32 clamps", Field::Long, DisplayMode::Unsigned, "4294967296",
+        4294967295 * kTenThousand },
+    ReadCase { "unsigned long, ten nines clamp", Field::Long, DisplayMode::Unsigned, "9999999999",
+        4294967295 * kTenThousand },
+    ReadCase { "signed long, above int32 clamps", Field::Long, DisplayMode::Signed, "3000000000",
+        2147483647 * kTenThousand },
+    ReadCase { "signed long, below int32 clamps", Field::Long, DisplayMode::Signed, "-3000000000",
+        -2147483648 * kTenThousand },
+    ReadCase { "signed long, eleven-char -9999999999 saturates", Field::Long, DisplayMode::Signed,
+        "-9999999999", -2147483648 * kTenThousand },
+    ReadCase { "signed long, eleven nines saturate", Field::Long, DisplayMode::Signed,
+        "99999999999", 2147483647 * kTenThousand },
     ReadCase { "unsigned long, exact half ten-thousandth rounds to even 0", Field::Long,
-        ModeUnsigned, "0.00005", 0 },
+        DisplayMode::Unsigned, "0.00005", 0 },
     ReadCase { "unsigned long, exact half ten-thousandth rounds to even 2", Field::Long,
-        ModeUnsigned, "0.00015", 2 },
+        DisplayMode::Unsigned, "0.00015", 2 },
+    ReadCase { "unsigned long, just above half rounds up", Field::Long, DisplayMode::Unsigned,
+        "0.000051", 1 },
+    ReadCase { "unsigned long, below half rounds down", Field::Long, DisplayMode::Unsigned,
+        "0.000049", 0 },
+    ReadCase { "signed long, negative rounds away from zero", Field::Long, DisplayMode::Signed,
+        "-1.23456", -12346 },
     ReadCase {
-        "unsigned long, just above half rounds up", Field::Long, ModeUnsigned, "0.000051", 1 },
-    ReadCase { "unsigned long, below half rounds down", Field::Long, ModeUnsigned, "0.000049", 0 },
-    ReadCase { "signed long, negative rounds away from zero", Field::Long, ModeSigned, "-1.23456",
-        -12346 },
-    ReadCase { "signed long, four places kept exactly", Field::Long, ModeSigned, "-0.0001", -1 },
-    ReadCase {
-        "unsigned long, 0.1 exact (not via double)", Field::Long, ModeUnsigned, "0.1", 1000 },
-    ReadCase {
-        "unsigned long, carry into the integer", Field::Long, ModeUnsigned, "0.99995", 10000 },
-    ReadCase {
-        "unsigned long, leading blanks and junk", Field::Long, ModeUnsigned, "  2.5kg", 25000 },
+        "signed long, four places kept exactly", Field::Long, DisplayMode::Signed, "-0.0001", -1 },
+    ReadCase { "unsigned long, 0.1 exact (not via double)", Field::Long, DisplayMode::Unsigned,
+        "0.1", 1000 },
+    ReadCase { "unsigned long, carry into the integer", Field::Long, DisplayMode::Unsigned,
+        "0.99995", 10000 },
+    ReadCase { "unsigned long, leading blanks and junk", Field::Long, DisplayMode::Unsigned,
+        "  2.5kg", 25000 },
 };
 
 TEST(IntegerReaders, ReadTheNumber)
@@ -126,44 +140,45 @@ struct ZeroCase
 {
     const char* name;
     Field field;
-    int mode;
+    DisplayMode mode;
     std::string_view text;
 };
 
 constexpr std::array kReadsZero {
-    ZeroCase { "hex byte, empty", Field::Byte, ModeHex, "" },
-    ZeroCase { "unsigned byte, empty", Field::Byte, ModeUnsigned, "" },
-    ZeroCase { "signed word, empty", Field::Word, ModeSigned, "" },
-    ZeroCase { "signed long, empty", Field::Long, ModeSigned, "" },
-    ZeroCase { "hex byte, three digits too long", Field::Byte, ModeHex, "123" },
-    ZeroCase { "unsigned byte, four chars too long", Field::Byte, ModeUnsigned, "1000" },
-    ZeroCase { "signed byte, five chars too long", Field::Byte, ModeSigned, "-1000" },
-    ZeroCase { "hex word, five digits too long", Field::Word, ModeHex, "10000" },
-    ZeroCase { "unsigned word, six chars too long", Field::Word, ModeUnsigned, "100000" },
-    ZeroCase { "signed word, seven chars too long", Field::Word, ModeSigned, "-100000" },
-    ZeroCase { "hex long, nine digits too long", Field::Long, ModeHex, "100000000" },
-    ZeroCase { "unsigned long, eleven chars too long", Field::Long, ModeUnsigned, "10000000000" },
-    ZeroCase { "signed long, twelve chars too long", Field::Long, ModeSigned, "-99999999999" },
-    ZeroCase { "hex byte, non-hex letter", Field::Byte, ModeHex, "G1" },
-    ZeroCase { "hex byte, leading blank", Field::Byte, ModeHex, " F" },
-    ZeroCase { "hex byte, trailing blank", Field::Byte, ModeHex, "F " },
-    ZeroCase { "hex word, minus sign", Field::Word, ModeHex, "-1" },
-    ZeroCase { "hex word, plus sign", Field::Word, ModeHex, "+1" },
-    ZeroCase { "hex long, 0x prefix", Field::Long, ModeHex, "0x1F" },
-    ZeroCase { "hex long, embedded NUL", Field::Long, ModeHex,
+    ZeroCase { "hex byte, empty", Field::Byte, DisplayMode::Hex, "" },
+    ZeroCase { "unsigned byte, empty", Field::Byte, DisplayMode::Unsigned, "" },
+    ZeroCase { "signed word, empty", Field::Word, DisplayMode::Signed, "" },
+    ZeroCase { "signed long, empty", Field::Long, DisplayMode::Signed, "" },
+    ZeroCase { "hex byte, three digits too long", Field::Byte, DisplayMode::Hex, "123" },
+    ZeroCase { "unsigned byte, four chars too long", Field::Byte, DisplayMode::Unsigned, "1000" },
+    ZeroCase { "signed byte, five chars too long", Field::Byte, DisplayMode::Signed, "-1000" },
+    ZeroCase { "hex word, five digits too long", Field::Word, DisplayMode::Hex, "10000" },
+    ZeroCase { "unsigned word, six chars too long", Field::Word, DisplayMode::Unsigned, "100000" },
+    ZeroCase { "signed word, seven chars too long", Field::Word, DisplayMode::Signed, "-100000" },
+    ZeroCase { "hex long, nine digits too long", Field::Long, DisplayMode::Hex, "100000000" },
+    ZeroCase {
+        "unsigned long, eleven chars too long", Field::Long, DisplayMode::Unsigned, "10000000000" },
+    ZeroCase {
+        "signed long, twelve chars too long", Field::Long, DisplayMode::Signed, "-99999999999" },
+    ZeroCase { "hex byte, non-hex letter", Field::Byte, DisplayMode::Hex, "G1" },
+    ZeroCase { "hex byte, leading blank", Field::Byte, DisplayMode::Hex, " F" },
+    ZeroCase { "hex byte, trailing blank", Field::Byte, DisplayMode::Hex, "F " },
+    ZeroCase { "hex word, minus sign", Field::Word, DisplayMode::Hex, "-1" },
+    ZeroCase { "hex word, plus sign", Field::Word, DisplayMode::Hex, "+1" },
+    ZeroCase { "hex long, 0x prefix", Field::Long, DisplayMode::Hex, "0x1F" },
+    ZeroCase { "hex long, embedded NUL", Field::Long, DisplayMode::Hex,
         "1\0"
         "2"sv },
-    ZeroCase { "hex byte, high byte", Field::Byte, ModeHex, "\xFF" },
-    ZeroCase { "signed byte, lone minus", Field::Byte, ModeSigned, "-" },
-    ZeroCase { "signed word, lone point", Field::Word, ModeSigned, "." },
-    ZeroCase { "signed word, minus point", Field::Word, ModeSigned, "-." },
-    ZeroCase { "signed byte, -.5 rounds to even zero", Field::Byte, ModeSigned, "-.5" },
-    ZeroCase { "unsigned word, letters", Field::Word, ModeUnsigned, "abc" },
-    ZeroCase { "signed long, blank between sign and digits", Field::Long, ModeSigned, "- 5" },
-    ZeroCase { "unsigned word, double sign", Field::Word, ModeUnsigned, "--5" },
-    ZeroCase { "unsigned long, only blanks", Field::Long, ModeUnsigned, "   " },
-    ZeroCase { "byte, unknown mode", Field::Byte, ModeFloat, "1" },
-    ZeroCase { "long, unknown mode", Field::Long, 3, "1" },
+    ZeroCase { "hex byte, high byte", Field::Byte, DisplayMode::Hex, "\xFF" },
+    ZeroCase { "signed byte, lone minus", Field::Byte, DisplayMode::Signed, "-" },
+    ZeroCase { "signed word, lone point", Field::Word, DisplayMode::Signed, "." },
+    ZeroCase { "signed word, minus point", Field::Word, DisplayMode::Signed, "-." },
+    ZeroCase { "signed byte, -.5 rounds to even zero", Field::Byte, DisplayMode::Signed, "-.5" },
+    ZeroCase { "unsigned word, letters", Field::Word, DisplayMode::Unsigned, "abc" },
+    ZeroCase {
+        "signed long, blank between sign and digits", Field::Long, DisplayMode::Signed, "- 5" },
+    ZeroCase { "unsigned word, double sign", Field::Word, DisplayMode::Unsigned, "--5" },
+    ZeroCase { "unsigned long, only blanks", Field::Long, DisplayMode::Unsigned, "   " },
 };
 
 TEST(IntegerReaders, ReadZero)
@@ -188,10 +203,10 @@ TEST(IntegerReaders, HugePastedTextReadsZero)
     const std::array<std::string, 3> texts { std::string(kMegabyte, '9'),
         "-" + std::string(kMegabyte, '9'), RandomBytes(kMegabyte) };
     for (const std::string& text : texts) {
-        for (const int mode : { ModeHex, ModeUnsigned, ModeSigned }) {
-            EXPECT_EQ(StringToByte(mode, text), 0) << "mode " << mode;
-            EXPECT_EQ(StringToWord(mode, text), 0) << "mode " << mode;
-            EXPECT_EQ(StringTotLong(mode, text), 0) << "mode " << mode;
+        for (const DisplayMode mode : AllDisplayModes) {
+            EXPECT_EQ(StringToByte(mode, text), 0) << TraitsOf(mode).caption;
+            EXPECT_EQ(StringToWord(mode, text), 0) << TraitsOf(mode).caption;
+            EXPECT_EQ(StringTotLong(mode, text), 0) << TraitsOf(mode).caption;
         }
     }
 }
@@ -288,56 +303,60 @@ TEST(StringToFloat, HugePastedText)
 struct KeyCase
 {
     const char* name;
-    int mode;
+    KeyClass keys;
     std::int16_t key;
     std::int16_t expected;
 };
 
 constexpr std::int16_t kBackspace = 8;
+constexpr KeyClass kHex = KeysOf(DisplayMode::Hex);
+constexpr KeyClass kUnsigned = KeysOf(DisplayMode::Unsigned);
+constexpr KeyClass kSigned = KeysOf(DisplayMode::Signed);
+constexpr KeyClass kNothing {};
 
 constexpr std::array kKeys {
-    KeyCase { "hex admits a digit", ModeHex, '7', '7' },
-    KeyCase { "hex upper-cases a", ModeHex, 'a', 'A' },
-    KeyCase { "hex admits F", ModeHex, 'F', 'F' },
-    KeyCase { "hex discards G", ModeHex, 'G', 0 },
-    KeyCase { "hex discards g", ModeHex, 'g', 0 },
-    KeyCase { "hex discards minus", ModeHex, '-', 0 },
-    KeyCase { "hex discards point", ModeHex, '.', 0 },
-    KeyCase { "unsigned admits a digit", ModeUnsigned, '0', '0' },
-    KeyCase { "unsigned discards a", ModeUnsigned, 'a', 0 },
-    KeyCase { "unsigned discards minus", ModeUnsigned, '-', 0 },
-    KeyCase { "unsigned discards point", ModeUnsigned, '.', 0 },
-    KeyCase { "signed admits minus", ModeSigned, '-', '-' },
-    KeyCase { "signed admits a digit", ModeSigned, '9', '9' },
-    KeyCase { "signed discards point", ModeSigned, '.', 0 },
-    KeyCase { "signed discards plus", ModeSigned, '+', 0 },
-    KeyCase { "float admits point", ModeFloat, '.', '.' },
-    KeyCase { "float admits minus", ModeFloat, '-', '-' },
-    KeyCase { "float admits a digit", ModeFloat, '5', '5' },
-    KeyCase { "float discards e", ModeFloat, 'e', 0 },
-    KeyCase { "float discards plus", ModeFloat, '+', 0 },
-    KeyCase { "float discards A", ModeFloat, 'A', 0 },
-    KeyCase { "backspace in hex", ModeHex, kBackspace, kBackspace },
-    KeyCase { "backspace in unsigned", ModeUnsigned, kBackspace, kBackspace },
-    KeyCase { "backspace in signed", ModeSigned, kBackspace, kBackspace },
-    KeyCase { "backspace in float", ModeFloat, kBackspace, kBackspace },
-    KeyCase { "backspace in an unknown mode", 3, kBackspace, kBackspace },
-    KeyCase { "unknown mode discards a digit", 3, '1', 0 },
-    KeyCase { "Enter discarded", ModeFloat, 13, 0 },
-    KeyCase { "Tab discarded", ModeHex, 9, 0 },
-    KeyCase { "Escape discarded", ModeSigned, 27, 0 },
-    KeyCase { "control-A discarded", ModeHex, 1, 0 },
-    KeyCase { "code 0 discarded", ModeHex, 0, 0 },
-    KeyCase { "negative code discarded", ModeFloat, -45, 0 },
-    KeyCase { "high Latin-1 byte discarded", ModeHex, 0xE9, 0 },
-    KeyCase { "code above 255 discarded", ModeHex, 'a' + 256, 0 },
-    KeyCase { "backspace plus 256 discarded", ModeHex, kBackspace + 256, 0 },
+    KeyCase { "hex admits a digit", kHex, '7', '7' },
+    KeyCase { "hex upper-cases a", kHex, 'a', 'A' },
+    KeyCase { "hex admits F", kHex, 'F', 'F' },
+    KeyCase { "hex discards G", kHex, 'G', 0 },
+    KeyCase { "hex discards g", kHex, 'g', 0 },
+    KeyCase { "hex discards minus", kHex, '-', 0 },
+    KeyCase { "hex discards point", kHex, '.', 0 },
+    KeyCase { "unsigned admits a digit", kUnsigned, '0', '0' },
+    KeyCase { "unsigned discards a", kUnsigned, 'a', 0 },
+    KeyCase { "unsigned discards minus", kUnsigned, '-', 0 },
+    KeyCase { "unsigned discards point", kUnsigned, '.', 0 },
+    KeyCase { "signed admits minus", kSigned, '-', '-' },
+    KeyCase { "signed admits a digit", kSigned, '9', '9' },
+    KeyCase { "signed discards point", kSigned, '.', 0 },
+    KeyCase { "signed discards plus", kSigned, '+', 0 },
+    KeyCase { "float admits point", FloatFieldKeys, '.', '.' },
+    KeyCase { "float admits minus", FloatFieldKeys, '-', '-' },
+    KeyCase { "float admits a digit", FloatFieldKeys, '5', '5' },
+    KeyCase { "float discards e", FloatFieldKeys, 'e', 0 },
+    KeyCase { "float discards plus", FloatFieldKeys, '+', 0 },
+    KeyCase { "float discards A", FloatFieldKeys, 'A', 0 },
+    KeyCase { "backspace in hex", kHex, kBackspace, kBackspace },
+    KeyCase { "backspace in unsigned", kUnsigned, kBackspace, kBackspace },
+    KeyCase { "backspace in signed", kSigned, kBackspace, kBackspace },
+    KeyCase { "backspace in float", FloatFieldKeys, kBackspace, kBackspace },
+    KeyCase { "backspace where nothing is admitted", kNothing, kBackspace, kBackspace },
+    KeyCase { "nothing admitted discards a digit", kNothing, '1', 0 },
+    KeyCase { "Enter discarded", FloatFieldKeys, 13, 0 },
+    KeyCase { "Tab discarded", kHex, 9, 0 },
+    KeyCase { "Escape discarded", kSigned, 27, 0 },
+    KeyCase { "control-A discarded", kHex, 1, 0 },
+    KeyCase { "code 0 discarded", kHex, 0, 0 },
+    KeyCase { "negative code discarded", FloatFieldKeys, -45, 0 },
+    KeyCase { "high Latin-1 byte discarded", kHex, 0xE9, 0 },
+    KeyCase { "code above 255 discarded", kHex, 'a' + 256, 0 },
+    KeyCase { "backspace plus 256 discarded", kHex, kBackspace + 256, 0 },
 };
 
 TEST(FilterKey, AdmitsOnlyTheModesCharacters)
 {
     for (const KeyCase& row : kKeys)
-        EXPECT_EQ(FilterKey(row.key, row.mode), row.expected) << row.name;
+        EXPECT_EQ(FilterKey(row.key, row.keys), row.expected) << row.name;
 }
 
 } // namespace

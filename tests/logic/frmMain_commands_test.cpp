@@ -20,11 +20,11 @@ class CommandTest : public FormTest, public ::testing::WithParamInterface<Comman
 TEST_P(CommandTest, ChangesTheBitsInEveryMode)
 {
     const Command& command = GetParam();
-    for (int mode = 0; mode < 3; ++mode) {
+    for (const DisplayMode mode : AllDisplayModes) {
         ClickOption(mode);
         SetValue(command.before);
         ClickButton(command.button);
-        EXPECT_EQ(Value(), command.after) << "mode " << mode;
+        EXPECT_EQ(Value(), command.after) << TraitsOf(mode).caption;
         ExpectViewsAgreeWithTheBits();
     }
 }

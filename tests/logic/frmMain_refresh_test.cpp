@@ -74,7 +74,7 @@ TEST_F(FormTest, StartsAtZeroInHexWithTheFocusOnTheBitText)
 {
     EXPECT_EQ(TextOf("txtBits"), ZeroBits);
     EXPECT_EQ(TextOf("txtLong"), "00000000");
-    EXPECT_EQ(form.GetOption(), 0);
+    EXPECT_EQ(form.GetOption(), DisplayMode::Hex);
     EXPECT_EQ(QApplication::focusWidget(), Field("txtBits"));
     for (const char* field : { "txtByte(0)", "txtWord(1)", "txtLong", "txtAscii", "txtFloat" })
         EXPECT_EQ(Field(field)->palette().color(QPalette::Base), QColor(128, 255, 255));
@@ -117,7 +117,7 @@ TEST_F(FormTest, AnotherModeRewritesEveryView)
 {
     SetValue(0xFFFFFFFF);
     ClickOption(2);
-    EXPECT_EQ(form.GetOption(), 2);
+    EXPECT_EQ(form.GetOption(), DisplayMode::Signed);
     EXPECT_EQ(TextOf("txtByte(3)"), "-1");
     EXPECT_EQ(TextOf("txtLong"), "-1");
     ClickOption(0);

@@ -154,7 +154,7 @@ TEST_F(FormTest, PastingAHugeHostileTextIntoAnyFieldIsHarmless)
     const QString hostile = HostileText();
     const char* fields[] = { "txtByte(0)", "txtByte(3)", "txtWord(0)", "txtWord(1)", "txtLong",
         "txtAscii", "txtFloat", "txtBits" };
-    for (int mode = 0; mode < 3; ++mode) {
+    for (const DisplayMode mode : AllDisplayModes) {
         ClickOption(mode);
         for (const char* name : fields) {
             for (const QString& text : { hostile, hostile.mid(1, 3), hostile.left(7) }) {

@@ -8,7 +8,7 @@ namespace {
 
 TEST(ValueViews, WriteEveryViewAsTheWindowDoes)
 {
-    const auto views = ViewsOf(0x41424344, ModeHex);
+    const auto views = ViewsOf(0x41424344, DisplayMode::Hex);
     const std::array<std::string_view, 10> expected {
         " 0100.0001           0100.0010           0100.0011           0100.0100", "41", "42", "43",
         "44", "4142", "4344", "DCBA", "41424344", "12.1414222717285"
@@ -23,12 +23,12 @@ TEST(ValueViews, WriteEveryViewAsTheWindowDoes)
 
 TEST(ValueViews, WriteTheNumbersInTheDisplayMode)
 {
-    const auto isSignedAllOnes = ViewsOf(0xFFFFFFFF, ModeSigned);
+    const auto isSignedAllOnes = ViewsOf(0xFFFFFFFF, DisplayMode::Signed);
     for (std::size_t i = 1; i <= 6; ++i)
         EXPECT_EQ(isSignedAllOnes[i].text, "-1") << isSignedAllOnes[i].label;
     EXPECT_EQ(isSignedAllOnes[8].text, "-1");
-    EXPECT_EQ(ViewsOf(0xFFFFFFFF, ModeUnsigned)[8].text, "4294967295");
-    EXPECT_EQ(ViewsOf(0x80000000, ModeSigned)[8].text, "-2147483648");
+    EXPECT_EQ(ViewsOf(0xFFFFFFFF, DisplayMode::Unsigned)[8].text, "4294967295");
+    EXPECT_EQ(ViewsOf(0x80000000, DisplayMode::Signed)[8].text, "-2147483648");
 }
 
 TEST(ValueViews, EndTheCharactersAtTheFirstZeroByte)

@@ -81,18 +81,18 @@ const QStringList& HostileTexts()
 }
 
 // Each view's text for a value in a display mode, written independently of the program.
-QString Number(std::uint32_t value, int bits, int mode)
+QString Number(std::uint32_t value, int bits, DisplayMode mode)
 {
     const std::uint64_t mask = (std::uint64_t { 1 } << bits) - 1;
     const std::uint64_t v = value & mask;
-    if (mode == 0)
+    if (mode == DisplayMode::Hex)
         return QStringLiteral("%1").arg(v, bits / 4, 16, QChar('0')).toUpper();
-    if (mode == 2 && v >> (bits - 1))
+    if (mode == DisplayMode::Signed && v >> (bits - 1))
         return QString::number(static_cast<std::int64_t>(v) - static_cast<std::int64_t>(mask) - 1);
     return QString::number(v);
 }
 
-QString Canonical(const QString& field, std::uint32_t value, int mode)
+QString Canonical(const QString& field, std::uint32_t value, DisplayMode mode)
 {
     if (field == "txtBits") {
         QString text = " ";
@@ -158,17 +158,18 @@ protected:
         return focus && qobject_cast<QLineEdit*>(focus) ? focus->objectName() : QString();
     }
 
-    ui::TextBox& Box(const QString& field)
+    TextBox& Box(const QString& field)
     {
-        ui::FrmMainControls& c = window.controls();
+        FrmMainControls& c = window.controls();
         if (field.startsWith("txtByte"))
             return c.txtByte(field[8].digitValue());
         if (field.startsWith("txtWord"))
             return c.txtWord(field[8].digitValue());
-        ui::TextBox* const single[]
-            = { c.txtBits.get(), c.txtLong.get(), c.txtAscii.get(), c.txtFloat.get() };
-        for (ui::TextBox* box : single) {
-            if (box->widget()->objectName() == field)
+        const std::pair<const char*, TextBox*> single[]
+            = { { "txtBits", c.txtBits.get() }, { "txtLong", c.txtLong.get() },
+                  { "txtAscii", c.txtAscii.get() }, { "txtFloat", c.txtFloat.get() } };
+        for (const auto& [name, box] : single) {
+            if (field == QLatin1StringView(name))
                 return *box;
         }
         ADD_FAILURE() << "no field " << field.toStdString();
@@ -212,9 +213,9 @@ protected:
             return std::string("click ") + command.button;
         }
         if (action < 28) {
-            mode_ = static_cast<int>(pick(3));
+            mode_ = AllDisplayModes[pick(AllDisplayModes.size())];
             ClickOption(mode_);
-            return "select mode " + std::to_string(mode_);
+            return "select mode " + std::to_string(IndexOf(mode_));
         }
         if (action < 30) {
             LeaveFields();
@@ -232,9 +233,9 @@ protected:
         }
 
         // Editing the focused field: every change of its text writes it into the bits.
-        ui::TextBox& box = Box(field);
+        TextBox& box = Box(field);
         const std::string before = box.Text();
-        const QString shownBefore = box.widget()->text();
+        const QString shownBefore = Field(field)->text();
         std::string what;
         bool enter = false;
         if (action < 65) {
@@ -284,7 +285,7 @@ protected:
         // cannot tell them apart: a NaN's payload and negative zero.
         if (enter && !(shownBefore == Canonical(field, expected_, mode_) && Exact(field)))
             expected_ = Written(field, expected_, before);
-        else if (box.widget()->text() != shownBefore)
+        else if (Field(field)->text() != shownBefore)
             expected_ = Written(field, expected_, box.Text());
         else if (Value() == Written(field, expected_, before))
             expected_ = Value(); // the same text again may or may not write it again
@@ -311,7 +312,7 @@ protected:
     }
 
     std::uint32_t expected_ = 0;
-    int mode_ = 0;
+    DisplayMode mode_ = DisplayMode::Hex;
 };
 
 TEST_F(Soak, EveryViewFollowsTheBitsAndOnlyWritesChangeThem)

@@ -1,4 +1,5 @@
 #include "logic/control_array.h"
+#include "ui/controls.h"
 #include "ui/text_box_widget.h"
 
 #include <gtest/gtest.h>
@@ -147,14 +148,14 @@ TEST(ControlArray, LoadMakesAHiddenCopyOfElementZeroThatRaisesItsIndex)
     QWidget window;
     auto* first = new QCheckBox(QStringLiteral("c"), &window);
     first->setGeometry(30, 40, 13, 13);
-    ControlArray<CheckBox> boxes({ "chkBit", "Bit " });
+    ControlArray<tallyvex::CheckBox> boxes({ "chkBit", "Bit " });
     boxes.Add(0, std::make_unique<CheckBox>(first));
     std::vector<int> clicked;
     boxes.Click = [&](int Index) { clicked.push_back(Index); };
     window.show();
 
     boxes.Load(5);
-    QCheckBox* copy = boxes(5).widget();
+    QCheckBox* copy = static_cast<CheckBox&>(boxes(5)).widget();
     EXPECT_FALSE(copy->isVisible());
     EXPECT_EQ(copy->geometry(), first->geometry());
     EXPECT_EQ(copy->text(), "c");

@@ -2,6 +2,7 @@
 
 // The real main window with its procedures, shown offscreen and driven as a user would.
 
+#include "logic/display_mode.h"
 #include "logic/frmMain.h"
 #include "ui/frmMain_window.h"
 
@@ -51,6 +52,7 @@ protected:
     {
         QTest::mouseClick(Find<QRadioButton>(QStringLiteral("optDec(%1)").arg(i)), Qt::LeftButton);
     }
+    void ClickOption(DisplayMode mode) { ClickOption(static_cast<int>(IndexOf(mode))); }
     // Clicks near the right edge, which puts the caret after the centred text.
     void ClickInto(const QString& name)
     {

@@ -137,13 +137,15 @@ std::vector<Pass> Passes(bool sample)
 
     const struct
     {
-        int mode;
+        DisplayMode mode;
         const char* name;
-    } modes[] = { { ModeHex, "hex" }, { ModeUnsigned, "unsigned" }, { ModeSigned, "signed" } };
+    } modes[] = { { DisplayMode::Hex, "hex" }, { DisplayMode::Unsigned, "unsigned" },
+        { DisplayMode::Signed, "signed" } };
+    static_assert(std::size(modes) == AllDisplayModes.size(), "a name for every display mode");
     const struct
     {
         const char* name;
-        bool (*roundTrips)(std::uint32_t, int);
+        bool (*roundTrips)(std::uint32_t, DisplayMode);
         std::uint64_t count;
         std::function<std::uint32_t(std::uint64_t)> valueAt;
     } fields[] = {

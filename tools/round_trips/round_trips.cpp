@@ -2,6 +2,7 @@
 
 #include "field_readers.h"
 #include "field_texts.h"
+#include "value_layout.h"
 
 #include <bit>
 #include <cmath>
@@ -10,21 +11,21 @@ namespace tallyvex::round_trips {
 
 // The byte and word writers keep the low bits of the reading's two's complement pattern.
 
-bool ByteRoundTrips(std::uint32_t value, int mode)
+bool ByteRoundTrips(std::uint32_t value, DisplayMode mode)
 {
-    const std::int16_t reading = StringToByte(mode, NumberText(value, 8, mode));
+    const std::int16_t reading = StringToByte(mode, NumberText(value, BitsPerByte, mode));
     return static_cast<std::uint8_t>(reading) == value;
 }
 
-bool WordRoundTrips(std::uint32_t value, int mode)
+bool WordRoundTrips(std::uint32_t value, DisplayMode mode)
 {
-    const std::int32_t reading = StringToWord(mode, NumberText(value, 16, mode));
+    const std::int32_t reading = StringToWord(mode, NumberText(value, BitsPerWord, mode));
     return static_cast<std::uint16_t>(reading) == value;
 }
 
-bool LongRoundTrips(std::uint32_t value, int mode)
+bool LongRoundTrips(std::uint32_t value, DisplayMode mode)
 {
-    return LongPattern(StringTotLong(mode, NumberText(value, 32, mode))) == value;
+    return LongPattern(StringTotLong(mode, NumberText(value, BitsPerValue, mode))) == value;
 }
 
 bool FloatRoundTrips(std::uint32_t pattern)
