@@ -30,6 +30,16 @@ std::string DecimalText(std::int64_t value)
     return std::string(digits.begin(), end);
 }
 
+constexpr bool WritesEveryRadix()
+{
+    for (const DisplayModeTraits& traits : DisplayModeTable) {
+        if (traits.radix != 10 && traits.radix != 16)
+            return false;
+    }
+    return true;
+}
+static_assert(WritesEveryRadix(), "NumberText writes decimal and hex only: teach it the new radix");
+
 std::string NumberText(std::int64_t value, int bits, DisplayMode tDec)
 {
     const DisplayModeTraits& traits = TraitsOf(tDec);
