@@ -223,6 +223,12 @@ bool OptionButton::Value() const
     return widget_->isChecked();
 }
 
+void OptionButton::SetValue(bool selected)
+{
+    if (selected)
+        widget_->setChecked(true);
+}
+
 void OptionButton::ForwardEvents(IndexedEvents& events, int Index)
 {
     Click = [&events, Index] { Raise(events.Click, Index); };

@@ -146,6 +146,9 @@ public:
     ~OptionButton();
 
     bool Value() const;
+    // Selecting a button raises its Click, as a mouse click does; deselecting one is done by
+    // selecting another.
+    void SetValue(bool selected);
 
     Event<> Click;
 

@@ -1,0 +1,116 @@
+#include "print_views.h"
+
+#include "logic/display_mode.h"
+#include "logic/value_views.h"
+#include "ui/single_byte_charset.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <utility>
+#include <vector>
+
+namespace tallyvex {
+
+namespace {
+
+// The captions of the window's option buttons.
+QString ModeCaption(int mode)
+{
+    switch (mode) {
+    case ModeUnsigned:
+        return QStringLiteral("Decimal unsigned");
+    case ModeSigned:
+        return QStringLiteral("Decimal signed");
+    default:
+        return QStringLiteral("Hex");
+    }
+}
+
+using LabelledText = std::pair<QString, QString>;
+
+QString Label(const ViewText& view)
+{
+    return QString::fromLatin1(view.label.data(), static_cast<qsizetype>(view.label.size()));
+}
+
+// The character field shows codes as characters of the single-byte set; every other view is
+// ASCII.
+QString Shown(const ViewText& view, bool isCharacters)
+{
+    if (isCharacters)
+        return QString::fromStdU32String(ui::TextOfCodes(view.text));
+    return QString::fromStdString(view.text);
+}
+
+bool ChangesWithTheMode(std::string_view label)
+{
+    return label != "Bits" && label != "Ascii" && label != "32 Bit IEEE Float";
+}
+
+// The views that no mode changes, then those of each mode, in the window's order.
+struct ValueViews
+{
+    std::vector<LabelledText> common;
+    std::vector<std::pair<QString, std::vector<LabelledText>>> byMode;
+};
+
+ValueViews ViewsOfValue(std::uint32_t pattern, std::span<const int> modes)
+{
+    ValueViews views;
+    for (const ViewText& view : ViewsOf(pattern, ModeHex)) {
+        if (!ChangesWithTheMode(view.label))
+            views.common.emplace_back(Label(view), Shown(view, view.label == "Ascii"));
+    }
+    for (const int mode : modes) {
+        std::vector<LabelledText> numbers;
+        for (const ViewText& view : ViewsOf(pattern, mode)) {
+            if (ChangesWithTheMode(view.label))
+                numbers.emplace_back(Label(view), Shown(view, false));
+        }
+        views.byMode.emplace_back(ModeCaption(mode), std::move(numbers));
+    }
+    return views;
+}
+
+} // namespace
+
+QByteArray ViewsAsText(std::span<const GivenValue> values, std::span<const int> modes)
+{
+    QString text;
+    for (const GivenValue& value : values) {
+        if (!text.isEmpty())
+            text += u'\n';
+        text += QStringLiteral("Value: %1\n").arg(value.text);
+        const ValueViews views = ViewsOfValue(value.pattern, modes);
+        for (const auto& [label, shown] : views.common)
+            text += label + QStringLiteral(": ") + shown + u'\n';
+        for (const auto& [caption, numbers] : views.byMode) {
+            text += caption + QStringLiteral(":\n");
+            for (const auto& [label, shown] : numbers)
+                text += QStringLiteral("  ") + label + QStringLiteral(": ") + shown + u'\n';
+        }
+    }
+    return text.toUtf8();
+}
+
+QByteArray ViewsAsJson(std::span<const GivenValue> values, std::span<const int> modes)
+{
+    QJsonArray array;
+    for (const GivenValue& value : values) {
+        QJsonObject object { { QStringLiteral("Value"), value.text } };
+        const ValueViews views = ViewsOfValue(value.pattern, modes);
+        for (const auto& [label, shown] : views.common)
+            object.insert(label, shown);
+        for (const auto& [caption, numbers] : views.byMode) {
+            QJsonObject modeObject;
+            for (const auto& [label, shown] : numbers)
+                modeObject.insert(label, shown);
+            object.insert(caption, modeObject);
+        }
+        array.append(object);
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+} // namespace tallyvex
