@@ -45,6 +45,17 @@ QString Unmarked(QString argument)
     return argument;
 }
 
+// A quoted argument keeps the refusal on one line: its control characters are shown as the
+// replacement character.
+QString Quoted(QString argument)
+{
+    for (QChar& c : argument) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return u'"' + argument + u'"';
+}
+
 CommandLine Refusal(const QString& reason)
 {
     CommandLine refusal;
@@ -60,8 +71,8 @@ QString Forms()
 
 QString ValueRefusal(const QString& text, const std::string& error)
 {
-    return QStringLiteral("VALUE \"%1\" %2; a VALUE is %3")
-        .arg(text, QString::fromStdString(error), Forms());
+    return QStringLiteral("VALUE %1 %2; a VALUE is %3")
+        .arg(Quoted(text), QString::fromStdString(error), Forms());
 }
 
 QString HelpText(const QCommandLineParser& parser)
@@ -136,9 +147,9 @@ CommandLine ReadCommandLine(QStringList arguments)
         const QString name = Unmarked(parser.value(modeOption));
         const auto known = std::ranges::find(kModeNames, name, &ModeName::name);
         if (known == kModeNames.end())
-            return Refusal(QStringLiteral("MODE \"%1\" is unknown; the mode is hex, unsigned or "
+            return Refusal(QStringLiteral("MODE %1 is unknown; the mode is hex, unsigned or "
                                           "signed")
-                               .arg(name));
+                               .arg(Quoted(name)));
         command.modes = { known->mode };
     } else if (print) {
         command.modes = { ModeHex, ModeUnsigned, ModeSigned };

@@ -43,6 +43,18 @@ QString Shown(const ViewText& view, bool isCharacters)
     return QString::fromStdString(view.text);
 }
 
+// The value as given, on one line: its control characters are shown as the character field
+// shows them.
+QString OneLine(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QChar(
+                static_cast<char16_t>(ui::CharacterOfCode(static_cast<std::uint8_t>(c.unicode()))));
+    }
+    return text;
+}
+
 bool ChangesWithTheMode(std::string_view label)
 {
     return label != "Bits" && label != "Ascii" && label != "32 Bit IEEE Float";
@@ -81,7 +93,7 @@ QByteArray ViewsAsText(std::span<const GivenValue> values, std::span<const int> 
     for (const GivenValue& value : values) {
         if (!text.isEmpty())
             text += u'\n';
-        text += QStringLiteral("Value: %1\n").arg(value.text);
+        text += QStringLiteral("Value: %1\n").arg(OneLine(value.text));
         const ValueViews views = ViewsOfValue(value.pattern, modes);
         for (const auto& [label, shown] : views.common)
             text += label + QStringLiteral(": ") + shown + u'\n';

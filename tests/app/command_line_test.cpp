@@ -85,7 +85,7 @@ TEST_P(CommandLineRefuses, InOneLineThatSaysWhy)
     EXPECT_EQ(commandLine.action, Action::Refuse);
     const QString message = commandLine.message;
     EXPECT_TRUE(message.startsWith(QStringLiteral("tallyvex: "))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QLatin1StringView(GetParam().reason))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().reason))) << message.toStdString();
     EXPECT_EQ(message.count(u'\n'), 1);
     EXPECT_TRUE(message.endsWith(u'\n'));
     EXPECT_TRUE(commandLine.values.empty());
@@ -101,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineRefuses,
             "has more than 32 bits; a VALUE is 0x hex" },
         Refused { "one_bad_value_among_good_ones", { "--print", "1", "-1e99", "3" },
             "VALUE \"-1e99\" is beyond the range of a single-precision float" },
+        Refused { "value_with_a_line_break_stays_on_one_line", { "1\n2" },
+            "VALUE \"1\uFFFD2\" is not a VALUE" },
+        Refused { "mode_with_a_tab", { "--mode", "hex\t" }, "MODE \"hex\uFFFD\" is unknown" },
         Refused { "characters_outside_the_set", { "'\u4E2D'" }, "outside the character set" },
         Refused { "two_values_for_the_window", { "1", "2" }, "the window opens on one VALUE" },
         Refused { "print_without_a_value", { "--print" }, "--print needs a VALUE" }),

@@ -60,6 +60,15 @@ TEST(PrintViews, CharactersAreWrittenInUtf8AsTheFieldShowsThem)
         << text.toStdString();
 }
 
+TEST(PrintViews, TextKeepsAValueGivenWithALineBreakOnOneLine)
+{
+    const std::array values { GivenValue { QStringLiteral("'\n'"), 0x0A } };
+    const std::array modes { ModeHex };
+    const QString text = QString::fromUtf8(ViewsAsText(values, modes));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Value: '\u240A'\nBits:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nAscii: \u240A\n"))) << text.toStdString();
+}
+
 TEST(PrintViews, JsonParsesBackToOneObjectPerValueWithTheSameNames)
 {
     const std::array values { GivenValue { QStringLiteral("1.5"), 0x3FC00000 },

@@ -9,9 +9,12 @@ trap 'rm -rf "$work"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
 package=$(ls "$work"/*.deb)
-report=$(lintian --display-info "$package" 2>&1) || true
+# Lintian's own status fails on any error or warning, or when it could not look at all; the
+# tags are read as well, so that nothing passes on a changed default.
+status=0
+report=$(lintian --fail-on error,warning --display-info "$package" 2>&1) || status=$?
 printf '%s\n' "$report"
-if printf '%s\n' "$report" | grep -E '^(E|W): '; then
+if [ "$status" -ne 0 ] || printf '%s\n' "$report" | grep -qE '^(E|W): '; then
   exit 1
 fi
 echo "lintian finds nothing wrong with $(basename "$package")"
