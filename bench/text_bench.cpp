@@ -2,7 +2,7 @@
 #include "field_readers.h"
 #include "field_texts.h"
 #include "instruction_count.h"
-#include "ui/single_byte_charset.h"
+#include "single_byte_charset.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -192,15 +192,15 @@ BENCHMARK(BM_FilterKey)
 
 void BM_TextOfCodes(benchmark::State& state)
 {
-    EachInTurn(state, FromPatterns<std::string>(FourCodes), ui::TextOfCodes);
+    EachInTurn(state, FromPatterns<std::string>(FourCodes), TextOfCodes);
 }
 BENCHMARK(BM_TextOfCodes);
 
 void BM_CodesOfText(benchmark::State& state)
 {
     EachInTurn(state,
-        FromPatterns<std::u32string>([](std::uint32_t p) { return ui::TextOfCodes(FourCodes(p)); }),
-        ui::CodesOfText);
+        FromPatterns<std::u32string>([](std::uint32_t p) { return TextOfCodes(FourCodes(p)); }),
+        CodesOfText);
 }
 BENCHMARK(BM_CodesOfText);
 

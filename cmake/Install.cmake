@@ -24,12 +24,30 @@ foreach(size 16 32 48 128)
           RENAME ${TALLYVEX_APP_ID}.png)
 endforeach()
 
+# The manual page and the package's changelog, compressed as Debian wants them: at the highest
+# level, with no file name or time in the header, so that every build gives the same bytes.
+find_program(GZIP gzip REQUIRED)
+configure_file(data/tallyvex.1.in tallyvex.1 @ONLY)
+configure_file(data/debian/changelog debian/changelog COPYONLY)
+set(compressed_docs ${CMAKE_CURRENT_BINARY_DIR}/tallyvex.1.gz
+  ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
+add_custom_command(OUTPUT ${compressed_docs}
+  COMMAND ${GZIP} -9nkf tallyvex.1 debian/changelog
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/tallyvex.1 ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  COMMENT "Compressing the manual page and the changelog"
+  VERBATIM)
+add_custom_target(tallyvex_compressed_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tallyvex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_PACKAGE_NAME tallyvex)
 set(CPACK_PACKAGE_VENDOR "Tallyvex")
 set(CPACK_PACKAGE_CONTACT "Tallyvex <maintainers@tallyvex.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bit calculator for 32-bit values")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Shows one 32-bit value as bit boxes, bytes, words, characters and an IEEE 754 float, in hexadecimal, unsigned or signed decimal; every view can be edited.")
+# Debian's extended description, under the summary: lines of at most 80 characters.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Shows one 32-bit value as bit boxes, bytes, words, characters and an
+IEEE 754 float, in hexadecimal, unsigned or signed decimal; every view
+can be edited. From a shell, prints every view of values as text or JSON.")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://${TALLYVEX_WEB_ADDRESS}/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -40,4 +58,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The xcb platform plugin is how Qt reaches an X11 or XWayland desktop; it is not a linked library.
 # The same goes for the SVG plugin that draws the icon large, and for the fonts of the look.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-paratype, fonts-dejavu-extra")
+
+# The licence in Debian's machine-readable form, its text taken from LICENSE: each line
+# indented by one space, an empty line written as " .".
+file(READ LICENSE licence)
+string(FIND "${licence}" "Permission is hereby granted" licence_start)
+string(SUBSTRING "${licence}" ${licence_start} -1 licence_text)
+string(STRIP "${licence_text}" licence_text)
+string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REPLACE "\n" "\n " licence_text "${licence_text}")
+configure_file(data/debian/copyright.in debian/copyright @ONLY)
+set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tallyvex)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright
+  ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz DESTINATION ${package_doc_dir})
 include(CPack)

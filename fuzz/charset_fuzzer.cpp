@@ -1,14 +1,14 @@
 // The control layer's text <-> single-byte conversion over any characters, valid or not.
 
 #include "fuzz_check.h"
-#include "ui/single_byte_charset.h"
+#include "single_byte_charset.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-using namespace tallyvex::ui;
+using namespace tallyvex;
 using tallyvex::fuzz::Require;
 
 } // namespace

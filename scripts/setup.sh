@@ -9,7 +9,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-paratype
   libgtest-dev libbenchmark-dev libx11-dev valgrind
   clang-format xvfb xauth x11-utils locales
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file lintian
   clang libclang-rt-14-dev
 )
 

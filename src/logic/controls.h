@@ -130,6 +130,9 @@ class OptionButton : public Control
 {
 public:
     virtual bool Value() const = 0; // true while selected
+    // Selecting a button raises its Click, as a mouse click does; deselecting one is done by
+    // selecting another.
+    virtual void SetValue(bool selected) = 0;
 
     Event<> Click;
 

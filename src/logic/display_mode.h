@@ -34,12 +34,14 @@ struct DisplayModeTraits
     FieldLengths lengths;
     std::string_view admittedKeys; // what the key filter lets through, Backspace apart
     std::string_view caption; // of the option button
+    std::string_view name; // on the command line
 };
 
 inline constexpr std::array<DisplayModeTraits, AllDisplayModes.size()> DisplayModeTable { {
-    { DisplayMode::Hex, 16, false, { 2, 4, 8 }, "0123456789ABCDEF", "Hex" },
-    { DisplayMode::Unsigned, 10, false, { 3, 5, 10 }, "0123456789", "Decimal unsigned" },
-    { DisplayMode::Signed, 10, true, { 4, 6, 11 }, "-0123456789", "Decimal signed" },
+    { DisplayMode::Hex, 16, false, { 2, 4, 8 }, "0123456789ABCDEF", "Hex", "hex" },
+    { DisplayMode::Unsigned, 10, false, { 3, 5, 10 }, "0123456789", "Decimal unsigned",
+        "unsigned" },
+    { DisplayMode::Signed, 10, true, { 4, 6, 11 }, "-0123456789", "Decimal signed", "signed" },
 } };
 
 constexpr std::size_t IndexOf(DisplayMode mode)

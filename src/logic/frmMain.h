@@ -85,6 +85,10 @@ public:
     void cmdSwap_Click(int Index);
     void cmdFloats_Click(int Index);
 
+    // Opens on a given value: selects the mode's option button, as a click on it does, and
+    // writes the value through the 32-bit field's writer, so every view follows as after an edit.
+    void ShowGivenValue(std::uint32_t pattern, DisplayMode mode);
+
 private:
     void ConnectEvents();
     void LockField(TextBox& field);

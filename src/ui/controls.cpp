@@ -216,6 +216,12 @@ bool OptionButton::Value() const
     return widget_->isChecked();
 }
 
+void OptionButton::SetValue(bool selected)
+{
+    if (selected)
+        widget_->setChecked(true);
+}
+
 // Command button
 
 CommandButton::CommandButton(QPushButton* widget)

@@ -82,6 +82,7 @@ public:
     ~OptionButton() override;
 
     bool Value() const override;
+    void SetValue(bool selected) override;
 
     QRadioButton* widget() const { return widget_; }
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs into an empty prefix and checks what the desktop finds there: the program, its menu
-# entry, its icon at every size of the theme, and its AppStream metadata, all valid.
+# entry, its icon at every size of the theme, and its AppStream metadata, all valid; and its
+# manual page and licence.
 # Usage: install_test.sh BUILD_FOLDER APP_ID VERSION
 set -eu
 build=$1
@@ -29,4 +30,7 @@ metainfo=$share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo"
 grep -q "<release version=\"$version\"" "$metainfo"
 grep -q '<screenshot type="default">' "$metainfo"
+manual=$share/man/man1/tallyvex.1.gz
+zcat "$manual" | grep -q "^\.TH TALLYVEX 1 .*\"Tallyvex $version\""
+grep -qx 'License: MIT' "$share/doc/tallyvex/copyright"
 echo "installed and valid"

@@ -4,8 +4,8 @@
 
 #include "field_readers.h"
 #include "field_texts.h"
+#include "single_byte_charset.h"
 #include "ui/form_fixture.h"
-#include "ui/single_byte_charset.h"
 #include "ui/text_box_widget.h"
 
 #include <array>
@@ -114,7 +114,7 @@ QString Canonical(const QString& field, std::uint32_t value, DisplayMode mode)
     if (field == "txtAscii") {
         std::u32string characters;
         for (int i = 0; i < 4 && (value >> (8 * i)) & 0xFF; ++i)
-            characters += ui::CharacterOfCode(static_cast<std::uint8_t>(value >> (8 * i)));
+            characters += CharacterOfCode(static_cast<std::uint8_t>(value >> (8 * i)));
         return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
     }
     return QString::fromStdString(SingleToText(std::bit_cast<float>(value)));

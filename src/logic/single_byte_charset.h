@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallyvex::ui {
+namespace tallyvex {
 
 // The code of a character: 0 for U+0000, 63 ("?") for a character outside the set. The control
 // pictures U+2401-U+241F and U+2421, which show codes 1-31 and 127, read as those codes.
@@ -22,4 +22,4 @@ char32_t CharacterOfCode(std::uint8_t code);
 std::string CodesOfText(std::u32string_view text);
 std::u32string TextOfCodes(std::string_view codes);
 
-} // namespace tallyvex::ui
+} // namespace tallyvex

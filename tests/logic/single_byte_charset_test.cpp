@@ -1,8 +1,8 @@
-#include "ui/single_byte_charset.h"
+#include "single_byte_charset.h"
 
 #include <gtest/gtest.h>
 
-namespace tallyvex::ui {
+namespace tallyvex {
 namespace {
 
 TEST(SingleByteCharset, EveryCodeFromOneTo255ReadsBackAsItself)
@@ -36,4 +36,4 @@ TEST(SingleByteCharset, CharactersOutsideTheSetReadAsQuestionMarks)
 }
 
 } // namespace
-} // namespace tallyvex::ui
+} // namespace tallyvex

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tallyvex::ui {
+namespace tallyvex {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::u32string TextOfCodes(std::string_view codes)
     return text;
 }
 
-} // namespace tallyvex::ui
+} // namespace tallyvex

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the calculator's command line asks for: the window, perhaps on a value and a mode; the
+// views of values printed; the help or the version; or a refusal with its reason.
+
+#include "display_mode.h"
+
+#include <cstdint>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tallyvex {
+
+struct GivenValue
+{
+    QString text; // as given
+    std::uint32_t pattern = 0;
+};
+
+struct CommandLine
+{
+    enum class Action { OpenWindow, Print, ShowHelp, ShowVersion, Refuse };
+
+    Action action = Action::OpenWindow;
+    // The modes to print, in option order; for the window, the one to select.
+    std::vector<DisplayMode> modes;
+    bool json = false;
+    std::vector<GivenValue> values;
+    // The help or version text for standard output, or the one line of a refusal, each ending
+    // in a newline.
+    QString message;
+};
+
+// Reads the program's arguments, the program's own name first. Refuses an unknown option, an
+// unknown mode, a text that is not a VALUE, more than one VALUE for the window, and --print
+// without a VALUE. --json asks for --print too.
+CommandLine ReadCommandLine(QStringList arguments);
+
+} // namespace tallyvex

@@ -1,0 +1,116 @@
+#include "app/print_views.h"
+#include "display_mode.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tallyvex {
+namespace {
+
+TEST(PrintViews, TextGivesEveryViewUnderTheWindowsLabels)
+{
+    const std::array values { GivenValue { QStringLiteral("0x41424344"), 0x41424344 } };
+    const std::array modes { DisplayMode::Signed };
+    EXPECT_EQ(ViewsAsText(values, modes).toStdString(),
+        "Value: 0x41424344\n"
+        "Bits:  0100.0001           0100.0010           0100.0011           0100.0100\n"
+        "Ascii: DCBA\n"
+        "32 Bit IEEE Float: 12.1414222717285\n"
+        "Decimal signed:\n"
+        "  Byte 3: 65\n"
+        "  Byte 2: 66\n"
+        "  Byte 1: 67\n"
+        "  Byte 0: 68\n"
+        "  High Word: 16706\n"
+        "  Low Word: 17220\n"
+        "  32 Bit Value: 1094861636\n");
+}
+
+TEST(PrintViews, TextSeparatesValuesAndGivesEachModeInOptionOrder)
+{
+    const std::array values { GivenValue { QStringLiteral("-1"), 0xFFFFFFFF },
+        GivenValue { QStringLiteral("0"), 0 } };
+    const std::array modes { DisplayMode::Hex, DisplayMode::Unsigned, DisplayMode::Signed };
+    const QString text = QString::fromUtf8(ViewsAsText(values, modes));
+    const QStringList blocks = text.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_TRUE(blocks[0].startsWith(QStringLiteral("Value: -1\n")));
+    EXPECT_TRUE(blocks[1].startsWith(QStringLiteral("Value: 0\n")));
+    const qsizetype hex = blocks[0].indexOf(QStringLiteral("\nHex:\n  Byte 3: FF\n"));
+    const qsizetype unsignedMode
+        = blocks[0].indexOf(QStringLiteral("\nDecimal unsigned:\n  Byte 3: 255\n"));
+    const qsizetype signedMode
+        = blocks[0].indexOf(QStringLiteral("\nDecimal signed:\n  Byte 3: -1\n"));
+    EXPECT_GT(hex, 0);
+    EXPECT_GT(unsignedMode, hex);
+    EXPECT_GT(signedMode, unsignedMode);
+    EXPECT_TRUE(blocks[1].contains(QStringLiteral("\nAscii: \n")));
+}
+
+// Codes without a glyph of their own are written as the characters the field shows for them.
+TEST(PrintViews, CharactersAreWrittenInUtf8AsTheFieldShowsThem)
+{
+    const std::array values { GivenValue { QStringLiteral("0xFF80017F"), 0xFF80017F } };
+    const std::array modes { DisplayMode::Hex };
+    const QString text = QString::fromUtf8(ViewsAsText(values, modes));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nAscii: \u2421\u2401\u20AC\u00FF\n")))
+        << text.toStdString();
+}
+
+TEST(PrintViews, TextKeepsAValueGivenWithALineBreakOnOneLine)
+{
+    const std::array values { GivenValue { QStringLiteral("'\n'"), 0x0A } };
+    const std::array modes { DisplayMode::Hex };
+    const QString text = QString::fromUtf8(ViewsAsText(values, modes));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Value: '\u240A'\nBits:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nAscii: \u240A\n"))) << text.toStdString();
+}
+
+TEST(PrintViews, JsonParsesBackToOneObjectPerValueWithTheSameNames)
+{
+    const std::array values { GivenValue { QStringLiteral("1.5"), 0x3FC00000 },
+        GivenValue { QStringLiteral("'AB'"), 0x4241 } };
+    const std::array modes { DisplayMode::Hex, DisplayMode::Unsigned, DisplayMode::Signed };
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(ViewsAsJson(values, modes), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray array = document.array();
+    ASSERT_EQ(array.size(), 2);
+
+    const QJsonObject first = array[0].toObject();
+    EXPECT_EQ(first.keys(),
+        QStringList({ "32 Bit IEEE Float", "Ascii", "Bits", "Decimal signed", "Decimal unsigned",
+            "Hex", "Value" }));
+    EXPECT_EQ(first["Value"].toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(first["32 Bit IEEE Float"].toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(first["Bits"].toString(),
+        QStringLiteral(" 0011.1111           1100.0000           0000.0000           0000.0000"));
+    const QJsonObject hex = first["Hex"].toObject();
+    EXPECT_EQ(hex.keys(),
+        QStringList(
+            { "32 Bit Value", "Byte 0", "Byte 1", "Byte 2", "Byte 3", "High Word", "Low Word" }));
+    EXPECT_EQ(hex["32 Bit Value"].toString(), QStringLiteral("3FC00000"));
+    EXPECT_EQ(first["Decimal signed"].toObject()["High Word"].toString(), QStringLiteral("16320"));
+
+    const QJsonObject second = array[1].toObject();
+    EXPECT_EQ(second["Value"].toString(), QStringLiteral("'AB'"));
+    EXPECT_EQ(second["Ascii"].toString(), QStringLiteral("AB"));
+    EXPECT_EQ(
+        second["Decimal unsigned"].toObject()["Low Word"].toString(), QStringLiteral("16961"));
+}
+
+TEST(PrintViews, JsonWithOneModeHoldsOnlyThatMode)
+{
+    const std::array values { GivenValue { QStringLiteral("-1"), 0xFFFFFFFF } };
+    const std::array modes { DisplayMode::Unsigned };
+    const QJsonObject object = QJsonDocument::fromJson(ViewsAsJson(values, modes))[0].toObject();
+    EXPECT_FALSE(object.contains(QStringLiteral("Hex")));
+    EXPECT_FALSE(object.contains(QStringLiteral("Decimal signed")));
+    EXPECT_EQ(object["Decimal unsigned"]["32 Bit Value"].toString(), QStringLiteral("4294967295"));
+}
+
+} // namespace
+} // namespace tallyvex
