@@ -78,8 +78,9 @@ private:
     void ConnectEvents();
     void LockField(ui::TextBox& field);
     void UnlockField(ui::TextBox& field);
-    void CommitOnEnter(
-        ui::TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change);
+    // `written` gives the text the refresh writes into the field for the bits as they are.
+    void CommitOnEnter(ui::TextBox& field, std::int16_t& KeyAscii,
+        const std::function<void()>& change, const std::function<std::string()>& written);
     void FilterNumberKey(
         const ui::TextBox& field, const LengthByMode& maxLength, std::int16_t& KeyAscii);
     void SwapBits(int a, int b);

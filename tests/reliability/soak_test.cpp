@@ -145,12 +145,6 @@ protected:
         return bits;
     }
 
-    bool Exact(const QString& field) const
-    {
-        const auto value = std::bit_cast<float>(expected_);
-        return field != "txtFloat" || !(std::isnan(value) || (value == 0 && std::signbit(value)));
-    }
-
     // The text field that holds the focus, or an empty name.
     QString FocusedField() const
     {
@@ -279,10 +273,10 @@ protected:
 
         if (field == "txtBits")
             return what + " in txtBits";
-        // Enter writes the text as it stood, then shows it in canonical form. On a text that
-        // is already canonical it must not change the bits, except where the float view
-        // cannot tell them apart: a NaN's payload and negative zero.
-        if (enter && !(shownBefore == Canonical(field, expected_, mode_) && Exact(field)))
+        // Enter writes the text as it stood, then shows it in canonical form. A text that is
+        // still the one the refresh wrote is not read back, so it never changes the bits, not
+        // even where the float view cannot tell them apart: a NaN's payload and negative zero.
+        if (enter && shownBefore != Canonical(field, expected_, mode_))
             expected_ = Written(field, expected_, before);
         else if (box.widget()->text() != shownBefore)
             expected_ = Written(field, expected_, box.Text());
