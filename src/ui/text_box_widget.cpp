@@ -19,9 +19,14 @@ constexpr std::int16_t Enter = 13;
 // The KeyAscii code of a key, or nothing for a key that is not a character: an editing or
 // navigation key, or a shortcut (Ctrl, Alt or Meta held), which the line edit keeps.
 // Backspace and Enter are decided by the key, since Ctrl+H and Ctrl+M carry the same text.
+bool IsShortcut(const QKeyEvent& event)
+{
+    return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event)
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (IsShortcut(event))
         return std::nullopt;
     switch (event.key()) {
     case Qt::Key_Backspace:
@@ -84,6 +89,16 @@ void TextBoxWidget::TypeInstead(std::int16_t KeyAscii)
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<std::int16_t> typed = owner_ ? KeyAsciiOf(*event) : std::nullopt;
+    if (!typed && owner_ && IsShortcut(*event) && !event->text().isEmpty()) {
+        // The line edit would type the character of a combination that is not one of its
+        // shortcuts, such as Alt+2; its shortcuts go by the key alone.
+        QKeyEvent shortcut(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+            event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+            event->count());
+        QLineEdit::keyPressEvent(&shortcut);
+        event->setAccepted(shortcut.isAccepted());
+        return;
+    }
     if (!typed) {
         QLineEdit::keyPressEvent(event);
         return;

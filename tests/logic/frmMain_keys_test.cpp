@@ -130,6 +130,21 @@ TEST_F(FormTest, BitTextCanBeCopiedAndItsEditsLastUntilItIsLeft)
         " 1000.0000           0000.0000           0000.0000           0000.0001");
 }
 
+// Ctrl, Alt and Meta combinations are shortcuts, never typed characters, in every field.
+TEST_F(FormTest, KeyCombinationsTypeNothing)
+{
+    for (const char* field : { "txtByte(0)", "txtLong", "txtAscii", "txtFloat" }) {
+        TypeOver(field, "1");
+        for (const Qt::KeyboardModifiers modifiers :
+            { Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
+                Qt::ControlModifier | Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier }) {
+            QTest::keyClick(Field(field), Qt::Key_2, modifiers);
+            QTest::keyClick(Field(field), Qt::Key_B, modifiers);
+        }
+        EXPECT_EQ(TextOf(field), "1") << field;
+    }
+}
+
 TEST_F(FormTest, ShortcutsWorkInTheNumberFields)
 {
     TypeOver("txtWord(0)", "12");
