@@ -16,14 +16,15 @@ namespace {
 constexpr std::int16_t Backspace = 8;
 constexpr std::int16_t Enter = 13;
 
-// The KeyAscii code of a key, or nothing for a key that is not a character: an editing or
-// navigation key, or a shortcut (Ctrl, Alt or Meta held), which the line edit keeps.
-// Backspace and Enter are decided by the key, since Ctrl+H and Ctrl+M carry the same text.
+// Ctrl, Alt and Meta combinations are shortcuts, never typed characters.
 bool IsShortcut(const QKeyEvent& event)
 {
     return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
+// The KeyAscii code of a key, or nothing for a key that is not a character: an editing or
+// navigation key, or a shortcut, which the line edit keeps. Backspace and Enter are decided by
+// the key, since Ctrl+H and Ctrl+M carry the same text.
 std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event)
 {
     if (IsShortcut(event))

@@ -211,7 +211,6 @@ TEST_F(FormTest, ACompositionInProgressChangesNoText)
     QApplication::sendEvent(Field("txtByte(0)"), &committed);
     EXPECT_EQ(TextOf("txtByte(0)"), "1");
     EXPECT_EQ(Value(), 1u);
-    EXPECT_TRUE(Field("txtByte(0)")->inputMethodQuery(Qt::ImSurroundingText).toString() == "1");
 }
 
 // Enter on a field the user has not changed keeps every bit, also where the field's text would

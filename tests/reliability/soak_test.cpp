@@ -1,6 +1,7 @@
-// A long random session on the real window: clicks, mode changes, focus moves, keys and pastes
-// of hostile texts, checked after every step against a model of the value. SOAK_STEPS and
-// SOAK_SEED choose the length and the session; a failure names both and the step.
+// A long random session on the real window: clicks, mode changes, focus moves, keys, text from
+// an input method and pastes of hostile texts, checked after every step against a model of the
+// value. SOAK_STEPS and SOAK_SEED choose the length and the session; a failure names both and
+// the step.
 
 #include "modTallyvex.h"
 #include "ui/form_fixture.h"
@@ -15,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <random>
 #include <sstream>
@@ -182,6 +184,14 @@ protected:
             Qt::NoModifier);
     }
 
+    // The character as an input method commits it, after a dead key or a compose sequence.
+    static void CommitCharacter(char32_t character)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUcs4(&character, 1));
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+
     // One random user action. Returns what it did, for the failure message; `expected` becomes
     // the value the action leaves, or stays unchanged when the action must not write.
     std::string Step(std::mt19937_64& random)
@@ -234,8 +244,12 @@ protected:
         if (action < 65) {
             static const std::u32string keys = U"0123456789abcdefABCDEFG-.+eExyz ,é€Ω😀";
             const char32_t key = keys[pick(keys.size())];
-            TypeCharacter(key);
-            what = "type U+" + QString::number(key, 16).toStdString();
+            const bool composed = pick(4) == 0;
+            if (composed)
+                CommitCharacter(key);
+            else
+                TypeCharacter(key);
+            what = (composed ? "commit U+" : "type U+") + QString::number(key, 16).toStdString();
         } else if (action < 72) {
             Press(Qt::Key_Return);
             enter = true;
