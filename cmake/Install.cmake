@@ -57,7 +57,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The xcb platform plugin is how Qt reaches an X11 or XWayland desktop; it is not a linked library.
 # The same goes for the SVG plugin that draws the icon large, and for the fonts of the look.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-paratype, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS 
+  "qt6-qpa-plugins, libqt6svg6, fonts-paratype, fonts-dejavu-extra, fonts-symbola")
 
 # The licence in Debian's machine-readable form, its text taken from LICENSE: each line
 # indented by one space, an empty line written as " .".

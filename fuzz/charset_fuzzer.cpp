@@ -20,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t code = data[i];
         const char32_t shown = CharacterOfCode(code);
         Require((shown == 0) == (code == 0), "only code 0 shows as U+0000");
+        Require(code == 0 || !(shown < 0x20 || (shown >= 0x7F && shown < 0xA0) || shown == 0xAD),
+            "every other code shows as a visible character, not a control or a soft hyphen");
         Require(CodeOfCharacter(shown) == code, "every code reads back from its character");
     }
 

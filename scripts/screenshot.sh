@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds, renders the window into build/screenshots (at scale 1 and 2, and enlarged), and
-# refreshes the README's picture from the scale-1 one.
+# Builds, renders the window into build/screenshots (at scale 1 and 2, and enlarged; then with
+# the widest texts its fields show, at scale 1 and 2), and refreshes the README's picture from
+# the scale-1 one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-qpa-plugins libqt6svg6
-  fonts-dejavu-core fonts-dejavu-extra fonts-paratype
+  fonts-dejavu-core fonts-dejavu-extra fonts-paratype fonts-symbola
   libgtest-dev libbenchmark-dev libx11-dev valgrind
   clang-format xvfb xauth x11-utils locales
   desktop-file-utils appstream file lintian

@@ -1,5 +1,6 @@
 // Renders the window, holding the value 0x41424344, into PNG files, at scale 1 and 2, and once
-// enlarged so that the hidden label and picture show: `tallyvex_screenshot [FOLDER]`.
+// enlarged so that the hidden label and picture show; then, at scale 1 and 2, the widest texts
+// the fields show: `tallyvex_screenshot [FOLDER]`.
 
 #include "logic/frmMain.h"
 #include "ui/frmMain_window.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QRadioButton>
 
 namespace {
 
@@ -22,6 +24,26 @@ bool Save(QWidget& window, qreal scale, const QString& path)
         return false;
     std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
     return true;
+}
+
+// The widest texts: a float text and characters that are drawn smaller to fit, a signed
+// 32-bit value, and characters shown by control pictures and stand-ins.
+struct WorstCase
+{
+    const char* name;
+    std::uint32_t value;
+    int mode;
+};
+
+constexpr WorstCase WorstCases[] = {
+    { "tallyvex-widest", 0x81AD1F09, 2 },
+    { "tallyvex-wide-characters", 0x89898989, 1 },
+};
+
+void Show(tallyvex::FrmMain& form, QWidget& window, std::uint32_t value, int mode)
+{
+    window.findChild<QRadioButton*>(QStringLiteral("optDec(%1)").arg(mode))->setChecked(true);
+    form.LongToBin(static_cast<std::int64_t>(value) * 10000);
 }
 
 } // namespace
@@ -45,7 +67,15 @@ int main(int argc, char* argv[])
     form.LongToBin(std::int64_t { 0x41424344 } * 10000);
     bool saved = Save(window, 1, folder.filePath(QStringLiteral("tallyvex.png")))
         && Save(window, 2, folder.filePath(QStringLiteral("tallyvex@2x.png")));
+    const QSize designed = window.size();
     window.resize(window.childrenRect().united(window.rect()).size() + QSize(8, 8));
     saved = saved && Save(window, 1, folder.filePath(QStringLiteral("tallyvex-enlarged.png")));
+    window.resize(designed);
+    for (const WorstCase& worst : WorstCases) {
+        Show(form, window, worst.value, worst.mode);
+        const QString name = QString::fromLatin1(worst.name);
+        saved = saved && Save(window, 1, folder.filePath(name + ".png"))
+            && Save(window, 2, folder.filePath(name + "@2x.png"));
+    }
     return saved ? 0 : 1;
 }

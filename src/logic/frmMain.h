@@ -93,7 +93,9 @@ private:
     void ConnectEvents();
     void LockField(TextBox& field);
     void UnlockField(TextBox& field);
-    void CommitOnEnter(TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change);
+    // `written` gives the text the refresh writes into the field for the bits as they are.
+    void CommitOnEnter(TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change,
+        const std::function<std::string()>& written);
     // `maxLength` picks the field's length out of the mode's lengths.
     void FilterNumberKey(
         const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii);

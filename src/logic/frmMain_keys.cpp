@@ -1,7 +1,11 @@
 #include "field_readers.h"
+#include "field_texts.h"
 #include "frmMain.h"
 #include "key_codes.h"
 #include "value_layout.h"
+#include "value_views.h"
+
+#include <bit>
 
 namespace tallyvex {
 
@@ -18,15 +22,19 @@ bool IsFull(const TextBox& field, int maxLength)
 
 } // namespace
 
-// Enter rewrites the field in canonical form at once and is then discarded; the field keeps
-// the focus, so it is locked again, with the caret at its end.
-void FrmMain::CommitOnEnter(
-    TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change)
+// Enter commits the field: its text is read back into the bits, and every view is rewritten
+// from them, this field too, in canonical form. A text that is still the one the refresh wrote
+// already stands for the bits, so it is not read back: the float text of negative zero, or of a
+// NaN with a payload, would read back as other bits. The field keeps the focus, so it is
+// locked again, with the caret at its end; the Enter itself is discarded.
+void FrmMain::CommitOnEnter(TextBox& field, std::int16_t& KeyAscii,
+    const std::function<void()>& change, const std::function<std::string()>& written)
 {
     if (KeyAscii != Enter)
         return;
     field.SetTag("0");
-    change();
+    if (field.Text() != written())
+        change();
     RecalcFromBits();
     field.SetTag("1");
     field.SetSelStart(static_cast<int>(field.Text().size()));
@@ -48,25 +56,39 @@ void FrmMain::FilterNumberKey(
 
 void FrmMain::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtByte(Index), KeyAscii, [&] { txtByte_Change(Index); });
+    CommitOnEnter(
+        txtByte(Index), KeyAscii, [&] { txtByte_Change(Index); },
+        [&] {
+            return NumberText(
+                BitsValue(FirstBitOfByte(Index), BitsPerByte), BitsPerByte, GetOption());
+        });
     FilterNumberKey(txtByte(Index), &FieldLengths::byte, KeyAscii);
 }
 
 void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtWord(Index), KeyAscii, [&] { txtWord_Change(Index); });
+    CommitOnEnter(
+        txtWord(Index), KeyAscii, [&] { txtWord_Change(Index); },
+        [&] {
+            return NumberText(
+                BitsValue(FirstBitOfWord(Index), BitsPerWord), BitsPerWord, GetOption());
+        });
     FilterNumberKey(txtWord(Index), &FieldLengths::word, KeyAscii);
 }
 
 void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtLong, KeyAscii, [&] { txtlong_Change(); });
+    CommitOnEnter(
+        txtLong, KeyAscii, [&] { txtlong_Change(); },
+        [&] { return NumberText(BitsValue(0, BitsPerValue), BitsPerValue, GetOption()); });
     FilterNumberKey(txtLong, &FieldLengths::value, KeyAscii);
 }
 
 void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtAscii, KeyAscii, [&] { txtAscii_Change(); });
+    CommitOnEnter(
+        txtAscii, KeyAscii, [&] { txtAscii_Change(); },
+        [&] { return AsciiCodes(static_cast<std::uint32_t>(BitsValue(0, BitsPerValue))); });
     if (KeyAscii == Backspace)
         return;
     if (IsFull(txtAscii, AsciiLength))
@@ -75,7 +97,12 @@ void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 
 void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtFloat, KeyAscii, [&] { txtFloat_Change(); });
+    CommitOnEnter(
+        txtFloat, KeyAscii, [&] { txtFloat_Change(); },
+        [&] {
+            return SingleToText(
+                std::bit_cast<float>(static_cast<std::uint32_t>(BitsValue(0, BitsPerValue))));
+        });
     if (KeyAscii != Backspace)
         KeyAscii = FilterKey(KeyAscii, FloatFieldKeys);
 }

@@ -157,15 +157,18 @@ std::string TextBox::Text() const
 
 void TextBox::SetText(std::string_view text)
 {
-    const std::u32string characters = TextOfCodes(text.substr(0, text.find('\0')));
+    const std::string_view codes = text.substr(0, text.find('\0'));
+    const std::u32string characters = TextOfCodes(codes);
     // Every character of the set is one UTF-16 unit, so each is copied over as it is rather
     // than through the general UTF-32 decoder: every refresh writes ten texts.
     QString shown(static_cast<qsizetype>(characters.size()), Qt::Uninitialized);
     std::transform(characters.begin(), characters.end(), shown.begin(),
         [](char32_t character) { return QChar(static_cast<char16_t>(character)); });
     // Writing the same text again would still move the caret and clear the undo history.
-    if (shown != widget_->text())
-        widget_->setText(shown);
+    if (shown == widget_->text())
+        return;
+    widget_->setText(shown);
+    widget_->ShowWhole(codes);
 }
 
 int TextBox::SelLength() const

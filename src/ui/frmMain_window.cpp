@@ -1,6 +1,7 @@
 #include "frmMain_window.h"
 
 #include "artwork.h"
+#include "command_button_widget.h"
 #include "controls.h"
 #include "logic/display_mode.h"
 #include "look.h"
@@ -63,7 +64,7 @@ Button* ButtonAt(QWidget* parent, const char* name, const char* caption, Twips p
 std::unique_ptr<CommandButton> Command(QWidget* parent, const char* name, const char* caption,
     Twips place, const char* spoken = nullptr)
 {
-    auto* button = ButtonAt<QPushButton>(parent, name, caption, place);
+    auto* button = ButtonAt<CommandButtonWidget>(parent, name, caption, place);
     if (spoken)
         button->setAccessibleName(QString::fromLatin1(spoken));
     return std::make_unique<CommandButton>(button);

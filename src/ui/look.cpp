@@ -79,14 +79,18 @@ private:
 // the bit text. PT Sans is narrow in bold yet has spaces as wide as the design's, so the frame
 // headings stay over their fields, and its small digits number the bit boxes as well, which
 // spares the start a font file; DejaVu Sans Condensed is heavy like the System font, fits the
-// 70 characters of the bit text and puts each group of it below its byte's boxes.
-QString LinuxFamily(std::string_view designFamily)
+// 70 characters of the bit text and puts each group of it below its byte's boxes. It lacks most
+// of the control pictures that show codes 1-31 and 127 in the fields, so Symbola follows it:
+// named in the font, it is opened only when such a character is shown, and no search through
+// every installed font runs for it. Symbola has a regular face alone, which the toolkit draws
+// in bold for the bold fields; FreeSans, which has the pictures too, lacks them in bold.
+QStringList LinuxFamilies(std::string_view designFamily)
 {
     if (designFamily == "MS Sans Serif" || designFamily == "Small Fonts")
-        return QStringLiteral("PT Sans");
+        return { QStringLiteral("PT Sans") };
     if (designFamily == "System")
-        return QStringLiteral("DejaVu Sans Condensed");
-    return QString::fromUtf8(designFamily.data(), static_cast<qsizetype>(designFamily.size()));
+        return { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Symbola") };
+    return { QString::fromUtf8(designFamily.data(), static_cast<qsizetype>(designFamily.size())) };
 }
 
 } // namespace
@@ -95,7 +99,8 @@ QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight)
 {
     // Asked for by a Windows name that Linux lacks, the toolkit would first have fontconfig sort
     // every installed font as fallbacks for it: a millisecond of every start.
-    QFont font(LinuxFamily(family));
+    QFont font;
+    font.setFamilies(LinuxFamilies(family));
     font.setPointSizeF(points);
     font.setWeight(weight);
     // The design's fonts are bitmap fonts, drawn without kerning. Text laid out without shaping

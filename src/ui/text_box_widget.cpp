@@ -5,18 +5,27 @@
 #include "single_byte_charset.h"
 
 #include <optional>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace tallyvex::ui {
 
 namespace {
 
+// Ctrl, Alt and Meta combinations are shortcuts, never typed characters.
+bool IsShortcut(const QKeyEvent& event)
+{
+    return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 // The KeyAscii code of a key, or nothing for a key that is not a character: an editing or
-// navigation key, or a shortcut (Ctrl, Alt or Meta held), which the line edit keeps.
-// Backspace and Enter are decided by the key, since Ctrl+H and Ctrl+M carry the same text.
+// navigation key, or a shortcut, which the line edit keeps. Backspace and Enter are decided by
+// the key, since Ctrl+H and Ctrl+M carry the same text.
 std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event)
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (IsShortcut(event))
         return std::nullopt;
     switch (event.key()) {
     case Qt::Key_Backspace:
@@ -33,6 +42,19 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event)
     return CodeOfCharacter(characters.front());
 }
 
+// The KeyAscii code of a character that an input method commits: Enter and Backspace as their
+// codes, any other character that is not printable as nothing.
+std::optional<std::int16_t> KeyAsciiOf(char32_t character)
+{
+    if (character == U'\r' || character == U'\n')
+        return Enter;
+    if (character == U'\b')
+        return Backspace;
+    if (!QChar::isPrint(character))
+        return std::nullopt;
+    return CodeOfCharacter(character);
+}
+
 // Switching to another program or opening the context menu takes the focus away for a
 // while, but the user is still editing the same field.
 bool MovesBetweenControls(const QFocusEvent& event)
@@ -46,24 +68,123 @@ TextBoxWidget::TextBoxWidget(QWidget* parent)
     : QLineEdit(parent)
 { }
 
-void TextBoxWidget::keyPressEvent(QKeyEvent* event)
+std::int16_t TextBoxWidget::RaiseKeyPress(std::int16_t typed)
 {
-    const std::optional<std::int16_t> typed = owner_ ? KeyAsciiOf(*event) : std::nullopt;
-    if (!typed) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    std::int16_t KeyAscii = *typed;
+    std::int16_t KeyAscii = typed;
     Raise(owner_->KeyPress, KeyAscii);
-    if (KeyAscii == *typed)
-        QLineEdit::keyPressEvent(event);
-    else if (KeyAscii == Backspace)
+    return KeyAscii;
+}
+
+void TextBoxWidget::TypeInstead(std::int16_t KeyAscii)
+{
+    if (KeyAscii == Backspace)
         backspace();
     else if (KeyAscii > 0 && KeyAscii <= 0xFF && KeyAscii != Enter) {
         const char32_t replacement = CharacterOfCode(static_cast<std::uint8_t>(KeyAscii));
         insert(QString::fromUcs4(&replacement, 1));
     }
+}
+
+void TextBoxWidget::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<std::int16_t> typed = owner_ ? KeyAsciiOf(*event) : std::nullopt;
+    if (!typed && owner_ && IsShortcut(*event) && !event->text().isEmpty()) {
+        // The line edit would type the character of a combination that is not one of its
+        // shortcuts, such as Alt+2; its shortcuts go by the key alone.
+        QKeyEvent shortcut(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+            event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+            event->count());
+        QLineEdit::keyPressEvent(&shortcut);
+        event->setAccepted(shortcut.isAccepted());
+        return;
+    }
+    if (!typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const std::int16_t KeyAscii = RaiseKeyPress(*typed);
+    if (KeyAscii == *typed)
+        QLineEdit::keyPressEvent(event);
+    else
+        TypeInstead(KeyAscii);
     event->accept();
+}
+
+// Dead keys, compose sequences and input methods deliver their text here rather than as keys.
+// A composition in progress is shown as the toolkit shows it and changes no text; the text it
+// commits is typed one character at a time, each passing KeyPress like a typed key.
+void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!owner_ || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent compositionEnded;
+    QLineEdit::inputMethodEvent(&compositionEnded);
+    for (const char32_t character : event->commitString().toUcs4()) {
+        const std::optional<std::int16_t> typed = KeyAsciiOf(character);
+        if (!typed)
+            continue;
+        const std::int16_t KeyAscii = RaiseKeyPress(*typed);
+        if (KeyAscii == *typed && KeyAscii != Enter && KeyAscii != Backspace)
+            insert(QString::fromUcs4(&character, 1));
+        else
+            TypeInstead(KeyAscii);
+    }
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent composition(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&composition);
+    }
+    event->accept();
+}
+
+void TextBoxWidget::ShowWhole(std::string_view codes)
+{
+    if (!designWidths_) {
+        designWidths_.emplace(font(), this);
+        designPoints_ = fittingPoints_ = font().pointSizeF();
+    }
+    fittingPoints_ = FittingPoints(designPoints_, fittingPoints_, designWidths_->Of(codes), Room());
+}
+
+// The size is set when the field is drawn, for the text it then holds: the refreshes of one
+// edit pass through values whose texts are never shown, and changing the font for each of them
+// would lay out the text again each time.
+void TextBoxWidget::paintEvent(QPaintEvent* event)
+{
+    if (designWidths_ && fittingPoints_ != font().pointSizeF()) {
+        QFont fitting = font();
+        fitting.setPointSizeF(fittingPoints_);
+        setFont(fitting);
+    }
+    QLineEdit::paintEvent(event);
+}
+
+int TextBoxWidget::Room()
+{
+    if (room_ < 0) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect contents = style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins());
+        // The line edit keeps two pixels clear at either side, and one for the caret.
+        room_ = contents.width() - 2 * 2 - 1;
+    }
+    return room_;
+}
+
+void TextBoxWidget::resizeEvent(QResizeEvent* event)
+{
+    room_ = -1;
+    QLineEdit::resizeEvent(event);
+}
+
+void TextBoxWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange)
+        room_ = -1;
+    QLineEdit::changeEvent(event);
 }
 
 void TextBoxWidget::focusInEvent(QFocusEvent* event)

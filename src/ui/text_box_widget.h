@@ -1,12 +1,19 @@
 #pragma once
 
+#include "text_widths.h"
+
+#include <cstdint>
+#include <optional>
 #include <QLineEdit>
+#include <string_view>
 
 namespace tallyvex::ui {
 
 class TextBox;
 
-// A line edit that raises its TextBox's KeyPress, GotFocus and LostFocus events.
+// A line edit that raises its TextBox's KeyPress, GotFocus and LostFocus events, passes every
+// typed character through KeyPress, whether it comes from a key or an input method, and shows
+// a text written into it whole.
 class TextBoxWidget : public QLineEdit
 {
     Q_OBJECT
@@ -15,13 +22,32 @@ public:
     explicit TextBoxWidget(QWidget* parent = nullptr);
     void SetOwner(TextBox* owner) { owner_ = owner; }
 
+    // Draws `codes`, the text just written into the field, in the field's own font when it
+    // fits, and otherwise in a smaller size of that font in which all of it shows.
+    void ShowWhole(std::string_view codes);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Raises KeyPress for one typed character and returns KeyAscii as the handler left it.
+    std::int16_t RaiseKeyPress(std::int16_t typed);
+    // Does what a KeyPress handler asked for in place of the typed character.
+    void TypeInstead(std::int16_t KeyAscii);
+    // The pixels a text may take and still show whole.
+    int Room();
+
     TextBox* owner_ = nullptr;
+    std::optional<TextWidths> designWidths_;
+    qreal designPoints_ = 0;
+    qreal fittingPoints_ = 0; // the size the field's text is to be drawn in
+    int room_ = -1;
 };
 
 } // namespace tallyvex::ui

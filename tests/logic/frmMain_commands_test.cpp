@@ -1,5 +1,6 @@
 #include "ui/form_fixture.h"
 
+#include <bit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -32,6 +33,7 @@ TEST_P(CommandTest, ChangesTheBitsInEveryMode)
 const Command CommandCases[] = {
     { "set", "cmdSet", 0x12345678, 0xFFFFFFFF },
     { "clear", "cmdClr", 0x12345678, 0 },
+    { "clear_zero", "cmdClr", 0, 0 },
     { "invert_zero", "cmdInvert", 0, 0xFFFFFFFF },
     { "invert", "cmdInvert", 0x0F0F00FF, 0xF0F0FF00 },
     { "shift_right_loses_bit_0", "cmdRshift", 0x00000001, 0 },
@@ -49,6 +51,47 @@ const Command CommandCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CommandTest, ::testing::ValuesIn(CommandCases),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the refreshes of one step: the bit text is blanked first, so that every refresh, even
+// one after which no bit has changed, rewrites it. Starts with no field holding the focus.
+class RefreshCount
+{
+public:
+    explicit RefreshCount(QLineEdit* bitText)
+        : bitText_(bitText)
+    {
+        bitText_->setText(QString());
+        spy_.clear();
+    }
+    int operator()() const { return static_cast<int>(spy_.count()); }
+
+private:
+    QLineEdit* bitText_;
+    QSignalSpy spy_ { bitText_, &QLineEdit::textChanged };
+};
+
+TEST_P(CommandTest, RefreshesOncePerChangedBit)
+{
+    const Command& command = GetParam();
+    SetValue(command.before);
+    LeaveFields();
+    const RefreshCount refreshes(Field("txtBits"));
+    ClickButton(command.button);
+    EXPECT_EQ(refreshes(), std::popcount(command.before ^ command.after));
+}
+
+TEST_F(FormTest, AKeyIntoAByteFieldRefreshesOncePerChangedBit)
+{
+    SetValue(0x0F);
+    ClickInto("txtByte(0)");
+    Field("txtByte(0)")->selectAll();
+    const RefreshCount refreshes(Field("txtBits"));
+    QTest::keyClicks(Field("txtByte(0)"), "F"); // 0F again: no bit changes
+    EXPECT_EQ(refreshes(), 0);
+    QTest::keyClicks(Field("txtByte(0)"), "0"); // F0: all eight bits change
+    EXPECT_EQ(refreshes(), 8);
+    EXPECT_EQ(Value(), 0xF0u);
+}
 
 TEST_F(FormTest, FloatButtonsShowTheSpecialValuesAndGiveTheFocusToTheBitText)
 {

@@ -1,6 +1,7 @@
 #include "ui/form_fixture.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 
 namespace tallyvex::testing {
 namespace {
@@ -129,6 +130,21 @@ TEST_F(FormTest, BitTextCanBeCopiedAndItsEditsLastUntilItIsLeft)
         " 1000.0000           0000.0000           0000.0000           0000.0001");
 }
 
+// Ctrl, Alt and Meta combinations are shortcuts, never typed characters, in every field.
+TEST_F(FormTest, KeyCombinationsTypeNothing)
+{
+    for (const char* field : { "txtByte(0)", "txtLong", "txtAscii", "txtFloat" }) {
+        TypeOver(field, "1");
+        for (const Qt::KeyboardModifiers modifiers :
+            { Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
+                Qt::ControlModifier | Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier }) {
+            QTest::keyClick(Field(field), Qt::Key_2, modifiers);
+            QTest::keyClick(Field(field), Qt::Key_B, modifiers);
+        }
+        EXPECT_EQ(TextOf(field), "1") << field;
+    }
+}
+
 TEST_F(FormTest, ShortcutsWorkInTheNumberFields)
 {
     TypeOver("txtWord(0)", "12");
@@ -139,6 +155,90 @@ TEST_F(FormTest, ShortcutsWorkInTheNumberFields)
     QTest::keyClick(Field("txtWord(0)"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(TextOf("txtWord(0)"), "12");
     EXPECT_EQ(Value(), 0x12u);
+}
+
+// Text from an input method (a dead key, a compose sequence or an IME's commit string), with
+// the committed text in place of the keys.
+class InputMethodTest : public FormTest, public ::testing::WithParamInterface<Typing>
+{
+protected:
+    void Commit(const QString& text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(Field(GetParam().field), &event);
+    }
+};
+
+// Every committed character passes the field's KeyPress like a typed key.
+TEST_P(InputMethodTest, CommittedTextIsTypedOneCharacterAtATime)
+{
+    const Typing& composed = GetParam();
+    ClickOption(composed.mode);
+    TypeOver(composed.field, composed.start);
+    Commit(QString::fromUtf8(composed.keys));
+    EXPECT_EQ(TextOf(composed.field), composed.shown);
+    LeaveFields();
+    ExpectViewsAgreeWithTheBits();
+}
+
+const Typing ComposedCases[] = {
+    { "dead_circumflex_then_1_in_hex_byte", 0, "txtByte(0)", "1", "¹", -1, "1" },
+    { "accented_letter_in_hex_byte", 0, "txtByte(0)", "1", "é", -1, "1" },
+    { "hex_digits_upper_cased", 0, "txtWord(1)", "", "ab", -1, "AB" },
+    { "hex_byte_length_limit", 0, "txtByte(1)", "", "abc", -1, "AB" },
+    { "unsigned_rejects_minus", 1, "txtByte(2)", "", "-12", -1, "12" },
+    { "float_rejects_exponent", 0, "txtFloat", "", "1e5", -1, "15" },
+    { "characters_take_accented_letters", 0, "txtAscii", "a", "é", -1, "aé" },
+    { "characters_stop_at_four", 0, "txtAscii", "abc", "déf", -1, "abcd" },
+    { "bit_text_discards_everything", 0, "txtBits", "", "1", -1,
+        " 0000.0000           0000.0000           0000.0000           0000.0000" },
+    { "enter_commits", 0, "txtByte(0)", "7", "\r", -1, "07" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Commits, InputMethodTest, ::testing::ValuesIn(ComposedCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, ACompositionInProgressChangesNoText)
+{
+    TypeOver("txtByte(0)", "1");
+    QInputMethodEvent composing(QStringLiteral("^"), {});
+    QApplication::sendEvent(Field("txtByte(0)"), &composing);
+    EXPECT_EQ(TextOf("txtByte(0)"), "1");
+    EXPECT_EQ(Value(), 1u);
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("â"));
+    QApplication::sendEvent(Field("txtByte(0)"), &committed);
+    EXPECT_EQ(TextOf("txtByte(0)"), "1");
+    EXPECT_EQ(Value(), 1u);
+}
+
+// Enter on a field the user has not changed keeps every bit, also where the field's text would
+// not read back as the same bits.
+TEST_F(FormTest, EnterOnAnUntouchedFloatFieldKeepsTheBits)
+{
+    for (const std::uint32_t value : { 0x80000000u, 0x7FC00001u, 0xFF800001u }) {
+        SetValue(value);
+        const std::string shown = TextOf("txtFloat");
+        ClickInto("txtFloat");
+        QTest::keyClick(Field("txtFloat"), Qt::Key_Return);
+        EXPECT_EQ(Value(), value) << shown;
+        EXPECT_EQ(TextOf("txtFloat"), shown);
+        EXPECT_EQ(window.controls().txtFloat->Tag(), "1") << "still locked";
+        EXPECT_EQ(Field("txtFloat")->cursorPosition(), Field("txtFloat")->text().size());
+        LeaveFields();
+        EXPECT_EQ(Value(), value) << shown;
+    }
+}
+
+TEST_F(FormTest, EnterOnAnEditedFloatFieldStillCommitsIt)
+{
+    SetValue(0x80000000);
+    TypeOver("txtFloat", "1.50");
+    QTest::keyClick(Field("txtFloat"), Qt::Key_Return);
+    EXPECT_EQ(Value(), 0x3FC00000u);
+    EXPECT_EQ(TextOf("txtFloat"), "1.5");
+    EXPECT_EQ(window.controls().txtFloat->Tag(), "1");
 }
 
 } // namespace

@@ -113,6 +113,13 @@ TEST_F(FormTest, ClickingABitRewritesEveryView)
     EXPECT_EQ(TextOf("txtBits"), ZeroBits);
 }
 
+TEST_F(FormTest, BitTextShowsEachByteAsTwoGroupsOfFourBitsHighestFirst)
+{
+    SetValue(0x41424344);
+    EXPECT_EQ(TextOf("txtBits"),
+        " 0100.0001           0100.0010           0100.0011           0100.0100");
+}
+
 TEST_F(FormTest, AnotherModeRewritesEveryView)
 {
     SetValue(0xFFFFFFFF);

@@ -1,6 +1,7 @@
-// A long random session on the real window: clicks, mode changes, focus moves, keys and pastes
-// of hostile texts, checked after every step against a model of the value. SOAK_STEPS and
-// SOAK_SEED choose the length and the session; a failure names both and the step.
+// A long random session on the real window: clicks, mode changes, focus moves, keys, text from
+// an input method and pastes of hostile texts, checked after every step against a model of the
+// value. SOAK_STEPS and SOAK_SEED choose the length and the session; a failure names both and
+// the step.
 
 #include "field_readers.h"
 #include "field_texts.h"
@@ -15,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <random>
 #include <sstream>
@@ -145,12 +147,6 @@ protected:
         return bits;
     }
 
-    bool Exact(const QString& field) const
-    {
-        const auto value = std::bit_cast<float>(expected_);
-        return field != "txtFloat" || !(std::isnan(value) || (value == 0 && std::signbit(value)));
-    }
-
     // The text field that holds the focus, or an empty name.
     QString FocusedField() const
     {
@@ -187,6 +183,14 @@ protected:
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
             character < 0x80 ? Qt::Key(QChar::toUpper(character)) : Qt::Key_unknown, text,
             Qt::NoModifier);
+    }
+
+    // The character as an input method commits it, after a dead key or a compose sequence.
+    static void CommitCharacter(char32_t character)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUcs4(&character, 1));
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
     }
 
     // One random user action. Returns what it did, for the failure message; `expected` becomes
@@ -241,8 +245,12 @@ protected:
         if (action < 65) {
             static const std::u32string keys = U"0123456789abcdefABCDEFG-.+eExyz ,é€Ω😀";
             const char32_t key = keys[pick(keys.size())];
-            TypeCharacter(key);
-            what = "type U+" + QString::number(key, 16).toStdString();
+            const bool composed = pick(4) == 0;
+            if (composed)
+                CommitCharacter(key);
+            else
+                TypeCharacter(key);
+            what = (composed ? "commit U+" : "type U+") + QString::number(key, 16).toStdString();
         } else if (action < 72) {
             Press(Qt::Key_Return);
             enter = true;
@@ -280,10 +288,10 @@ protected:
 
         if (field == "txtBits")
             return what + " in txtBits";
-        // Enter writes the text as it stood, then shows it in canonical form. On a text that
-        // is already canonical it must not change the bits, except where the float view
-        // cannot tell them apart: a NaN's payload and negative zero.
-        if (enter && !(shownBefore == Canonical(field, expected_, mode_) && Exact(field)))
+        // Enter writes the text as it stood, then shows it in canonical form. A text that is
+        // still the one the refresh wrote is not read back, so it never changes the bits, not
+        // even where the float view cannot tell them apart: a NaN's payload and negative zero.
+        if (enter && shownBefore != Canonical(field, expected_, mode_))
             expected_ = Written(field, expected_, before);
         else if (Field(field)->text() != shownBefore)
             expected_ = Written(field, expected_, box.Text());

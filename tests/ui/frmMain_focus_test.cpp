@@ -104,5 +104,58 @@ const Selection Selections[] = {
 INSTANTIATE_TEST_SUITE_P(Options, OptionGroupTest, ::testing::ValuesIn(Selections),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FocusTest, ArrowKeysInTheModeGroupRewriteTheViews)
+{
+    SetValue(0xFFFFFFFF);
+    Find("optDec(0)")->setFocus(Qt::TabFocusReason);
+    const std::pair<Qt::Key, const char*> steps[] = {
+        { Qt::Key_Right, "4294967295" },
+        { Qt::Key_Right, "-1" },
+        { Qt::Key_Left, "4294967295" },
+        { Qt::Key_Left, "FFFFFFFF" },
+    };
+    for (const auto& [key, shown] : steps) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(TextOf("txtLong"), shown);
+        ExpectViewsAgreeWithTheBits();
+    }
+}
+
+// Enter and Space click a focused command button, as the classic toolkit and GTK do, and
+// Space toggles a focused bit box; the focus stays where it was.
+TEST_F(FocusTest, EnterAndSpaceClickTheFocusedButtonOrBox)
+{
+    const struct
+    {
+        const char* control;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::uint32_t value;
+    } presses[] = {
+        { "cmdInvert", Qt::Key_Return, Qt::NoModifier, 0xFFFFFFFF },
+        { "cmdInvert", Qt::Key_Space, Qt::NoModifier, 0 },
+        { "cmdLshift", Qt::Key_Enter, Qt::KeypadModifier, 0 },
+        { "cmdSet", Qt::Key_Enter, Qt::KeypadModifier, 0xFFFFFFFF },
+        { "cmdClr", Qt::Key_Space, Qt::NoModifier, 0 },
+        { "chkBit(5)", Qt::Key_Space, Qt::NoModifier, 0x20 },
+        { "chkBit(5)", Qt::Key_Return, Qt::NoModifier, 0x20 }, // Enter does not toggle a box
+        { "chkBit(5)", Qt::Key_Space, Qt::NoModifier, 0 },
+    };
+    for (const auto& press : presses) {
+        Find(press.control)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Find(press.control), press.key, press.modifiers);
+        EXPECT_EQ(Value(), press.value) << press.control << " " << press.key;
+        EXPECT_EQ(FocusName(), press.control);
+    }
+}
+
+TEST_F(FocusTest, ModifiedEnterDoesNotClickAButton)
+{
+    Find("cmdSet")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Find("cmdSet"), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(Find("cmdSet"), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(Value(), 0u);
+}
+
 } // namespace
 } // namespace tallyvex::testing

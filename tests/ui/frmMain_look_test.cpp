@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
 namespace tallyvex::testing {
@@ -162,11 +163,30 @@ struct Shown
     const char* name;
     std::uint32_t value;
     int mode;
+    const char* narrowed; // the fields whose texts need a smaller size, if any
 };
 
 void PrintTo(const Shown& shown, std::ostream* out)
 {
     *out << shown.name;
+}
+
+const QStringList TextFields { "txtBits", "txtByte(3)", "txtByte(2)", "txtByte(1)", "txtByte(0)",
+    "txtWord(1)", "txtWord(0)", "txtLong", "txtAscii", "txtFloat" };
+
+// Where a line edit lays out its text: inside its frame, less the two pixels it keeps clear at
+// either side.
+QRect TextRect(QLineEdit* field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    option.state |= QStyle::State_Sunken;
+    return field->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+        .marginsRemoved(field->textMargins())
+        .adjusted(2, 0, -2, 0);
 }
 
 class FieldTextTest : public FormTest, public ::testing::WithParamInterface<Shown>
@@ -181,35 +201,81 @@ protected:
 };
 
 // A field shows all of its text at once when the caret stays inside the field at either end of
-// the text, which then lies between the two.
+// the text, which then lies between the two; the text is no wider than the room for it in the
+// font it is drawn in. Only a text that needs it is drawn smaller, and every field keeps its
+// place and size.
 TEST_P(FieldTextTest, FieldsShowTheirWholeText)
 {
     ClickOption(GetParam().mode);
+    LeaveFields();
     SetValue(GetParam().value);
-    for (const char* name :
-        { "txtBits", "txtByte(3)", "txtByte(0)", "txtWord(1)", "txtLong", "txtAscii" }) {
+    for (const QString& name : TextFields) {
         QLineEdit* field = Field(name);
         field->setCursorPosition(0);
         const int start = CaretX(field);
         field->setCursorPosition(static_cast<int>(field->text().size()));
         const int end = CaretX(field);
-        const std::string shown = std::string(name) + ": " + field->text().toStdString();
+        const std::string shown = name.toStdString() + ": " + field->text().toStdString();
         EXPECT_GT(start, 0) << shown;
         EXPECT_LT(end, field->width()) << shown;
         EXPECT_NEAR(end - start, field->fontMetrics().horizontalAdvance(field->text()), 1) << shown;
+        const qreal width = QFontMetricsF(field->font(), field).horizontalAdvance(field->text());
+        EXPECT_LE(width + 1, TextRect(field).width()) << shown;
+        EXPECT_EQ(field->font().pointSizeF() < 9.75,
+            QString::fromLatin1(GetParam().narrowed).split(' ').contains(name))
+            << shown << " at " << field->font().pointSizeF() << " pt";
     }
+    form.RecalcFromBits();
+    ui::FrmMainWindow design;
+    for (const QString& name : TextFields)
+        EXPECT_EQ(Field(name)->geometry(), design.findChild<QLineEdit*>(name)->geometry())
+            << name.toStdString();
 }
 
+// The widest texts of every field in every mode.
 const Shown WidestTexts[] = {
-    { "zero_hex", 0, 0 },
-    { "all_set_hex", 0xFFFFFFFF, 0 },
-    { "all_set_unsigned", 0xFFFFFFFF, 1 },
-    { "most_negative_signed", 0x80808080, 2 },
-    { "wide_characters", 0x57575757, 0 },
+    { "zero_hex", 0, 0, "" },
+    { "all_set_hex", 0xFFFFFFFF, 0, "" },
+    { "all_set_unsigned", 0xFFFFFFFF, 1, "" },
+    { "most_negative_bytes_signed", 0x80808080, 2, "txtFloat" },
+    { "most_negative_words_signed", 0x80008000, 2, "txtFloat" },
+    { "most_negative_signed", 0x80000000, 2, "" },
+    { "wide_letters", 0x57575757, 0, "" },
+    { "at_signs", 0x40404040, 0, "txtFloat" },
+    { "ae_ligatures", 0xC6C6C6C6, 0, "" },
+    { "em_dashes", 0x97979797, 0, "txtFloat" },
+    { "per_mille_signs", 0x89898989, 0, "txtAscii txtFloat" },
+    { "smallest_negative_subnormal", 0x80000001, 0, "txtFloat" },
+    { "most_negative_float", 0xFF7FFFFF, 0, "txtFloat" },
+    { "smallest_negative_normal", 0x80800000, 1, "txtFloat" },
+    { "dead_beef", 0xDEADBEEF, 2, "txtFloat" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, FieldTextTest, ::testing::ValuesIn(WidestTexts),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each of the four characters can be any code, drawn in whichever font of the chain has it.
+TEST_F(FormTest, FourOfAnyCharacterFitTheCharacterField)
+{
+    QLineEdit* field = Field("txtAscii");
+    for (std::uint32_t code = 1; code <= 255; ++code) {
+        SetValue(code * 0x01010101u);
+        field->repaint(); // which sets the size the text is drawn in
+        const qreal width = QFontMetricsF(field->font(), field).horizontalAdvance(field->text());
+        EXPECT_LE(width + 1, TextRect(field).width()) << code;
+    }
+}
+
+TEST_F(FormTest, ATextThatFitsAgainIsDrawnInTheDesignsFont)
+{
+    SetValue(0x80000001);
+    Field("txtFloat")->repaint();
+    EXPECT_LT(Field("txtFloat")->font().pointSizeF(), 9.75);
+    SetValue(0x3F800000);
+    Field("txtFloat")->repaint();
+    EXPECT_EQ(Field("txtFloat")->font().pointSizeF(), 9.75);
+    EXPECT_EQ(Field("txtFloat")->font(), Field("txtLong")->font());
+}
 
 TEST_F(FormTest, BitBoxesAreOneEvenRowInTheFieldColour)
 {
