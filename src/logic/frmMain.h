@@ -74,8 +74,27 @@ public:
     void cmdSwap_Click(int Index);
     void cmdFloats_Click(int Index);
 
+    // Details on hover and for screen readers, copying as code, pasting literals
+    void txtByte_Details(int Index, std::string& Text);
+    void txtWord_Details(int Index, std::string& Text);
+    void txtLong_Details(std::string& Text);
+    void txtAscii_Details(std::string& Text);
+    void txtFloat_Details(std::string& Text);
+    void txtBits_CopyLiteral(std::string& Text);
+    void txtByte_CopyLiteral(int Index, std::string& Text);
+    void txtWord_CopyLiteral(int Index, std::string& Text);
+    void txtLong_CopyLiteral(std::string& Text);
+    void txtAscii_CopyLiteral(std::string& Text);
+    void txtFloat_CopyLiteral(std::string& Text);
+    void CopyAllViews(std::string& Text);
+    void NumberField_Paste(std::string& Text);
+    void txtFloat_Paste(std::string& Text);
+
 private:
     void ConnectEvents();
+    void ConnectDetails();
+    void DescribeBit(int Index);
+    std::uint32_t BitsValue32() const;
     void LockField(ui::TextBox& field);
     void UnlockField(ui::TextBox& field);
     void CommitOnEnter(

@@ -17,6 +17,7 @@ bool IsByteBoundary(int bit)
 
 void FrmMain::Form_Load()
 {
+    DescribeBit(0);
     for (int i = 1; i <= 31; ++i) {
         chkBit.Load(i);
         lblBit.Load(i);
@@ -28,6 +29,7 @@ void FrmMain::Form_Load()
         chkBit(i).SetVisible(true);
         lblBit(i).SetVisible(true);
         lblBit(i).SetCaption(std::to_string(i));
+        DescribeBit(i);
     }
     RecalcFromBits();
 }

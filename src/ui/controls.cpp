@@ -35,6 +35,14 @@ template <class Widget> Widget* HiddenCopy(const Widget& original)
     return copy;
 }
 
+void ShowDetails(QWidget* widget, std::string_view text)
+{
+    const QString shown
+        = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    widget->setToolTip(shown);
+    widget->setAccessibleDescription(shown);
+}
+
 void MoveLeft(QWidget* widget, int twips)
 {
     widget->move(PixelsFromTwips(twips), widget->y());
@@ -91,6 +99,11 @@ void CheckBox::SetVisible(bool visible)
     widget_->setVisible(visible);
 }
 
+void CheckBox::SetToolTipText(std::string_view text)
+{
+    ShowDetails(widget_, text);
+}
+
 void CheckBox::ForwardEvents(IndexedEvents& events, int Index)
 {
     Click = [&events, Index] { Raise(events.Click, Index); };
@@ -123,6 +136,11 @@ void Label::SetLeft(int twips)
 void Label::SetVisible(bool visible)
 {
     widget_->setVisible(visible);
+}
+
+void Label::SetToolTipText(std::string_view text)
+{
+    ShowDetails(widget_, text);
 }
 
 std::unique_ptr<Label> Label::LoadCopy(int Index, const ElementNames& names, const Label&) const
@@ -200,6 +218,13 @@ void TextBox::ForwardEvents(IndexedEvents& events, int Index)
         = [&events, Index](std::int16_t& KeyAscii) { Raise(events.KeyPress, Index, KeyAscii); };
     GotFocus = [&events, Index] { Raise(events.GotFocus, Index); };
     LostFocus = [&events, Index] { Raise(events.LostFocus, Index); };
+    const auto forwardText = [&events, Index](Event<int, std::string&> IndexedEvents::*event) {
+        return [&events, Index, event](std::string& text) { Raise(events.*event, Index, text); };
+    };
+    Details = forwardText(&IndexedEvents::Details);
+    CopyLiteral = forwardText(&IndexedEvents::CopyLiteral);
+    CopyViews = forwardText(&IndexedEvents::CopyViews);
+    Paste = forwardText(&IndexedEvents::Paste);
 }
 
 // Option button

@@ -15,6 +15,11 @@
 //   Click of a clicked button or box.
 // - Selecting an option button deselects the rest of its group and raises Click.
 // - A text holds nothing from its first zero character on.
+// - Details runs when the user hovers over a text box or a screen reader asks for its
+//   description, and nowhere else; CopyLiteral and CopyViews run when the user picks "Copy as
+//   C literal" or "Copy all views" in its context menu. Each fills in a UTF-8 text.
+// - Paste runs with text pasted or dropped into a text box, in UTF-8, before it reaches the
+//   text; the handler may rewrite it. Change follows as for any other edit.
 
 #include "events.h"
 
@@ -62,6 +67,8 @@ public:
     void SetLeft(int twips);
     int Width() const;
     void SetVisible(bool visible);
+    // Shown on hovering and given to screen readers as the description; UTF-8.
+    void SetToolTipText(std::string_view text);
 
     Event<> Click;
 
@@ -87,6 +94,8 @@ public:
     void SetCaption(std::string_view caption);
     void SetLeft(int twips);
     void SetVisible(bool visible);
+    // Shown on hovering and given to screen readers as the description; UTF-8.
+    void SetToolTipText(std::string_view text);
 
     struct IndexedEvents
     { };
@@ -120,6 +129,10 @@ public:
     Event<std::int16_t&> KeyPress;
     Event<> GotFocus;
     Event<> LostFocus;
+    Event<std::string&> Details;
+    Event<std::string&> CopyLiteral;
+    Event<std::string&> CopyViews;
+    Event<std::string&> Paste;
 
     struct IndexedEvents
     {
@@ -127,6 +140,10 @@ public:
         Event<int, std::int16_t&> KeyPress;
         Event<int> GotFocus;
         Event<int> LostFocus;
+        Event<int, std::string&> Details;
+        Event<int, std::string&> CopyLiteral;
+        Event<int, std::string&> CopyViews;
+        Event<int, std::string&> Paste;
     };
     void ForwardEvents(IndexedEvents& events, int Index);
     TextBoxWidget* widget() const { return widget_; }

@@ -2,9 +2,16 @@
 
 #include "controls.h"
 #include "single_byte_charset.h"
+#include "text_box_accessible.h"
 
+#include <memory>
 #include <optional>
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolTip>
 
 namespace tallyvex::ui {
 
@@ -42,14 +49,133 @@ bool MovesBetweenControls(const QFocusEvent& event)
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 TextBoxWidget::TextBoxWidget(QWidget* parent)
     : QLineEdit(parent)
-{ }
+{
+    static const bool accessible = (QAccessible::installFactory(TextBoxAccessibleFactory), true);
+    (void)accessible;
+}
+
+QString TextBoxWidget::Details() const
+{
+    std::string details;
+    if (owner_)
+        Raise(owner_->Details, details);
+    return FromUtf8(details).trimmed();
+}
+
+bool TextBoxWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QLineEdit::event(event);
+    // Built now, for the bits of this moment: a refresh never builds it.
+    const QString details = Details();
+    if (details.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), details, this);
+    }
+    return true;
+}
+
+QMenu* TextBoxWidget::CreateContextMenu()
+{
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste goes the way of the Paste key.
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    if (!owner_)
+        return menu;
+    const auto copyEntry
+        = [this, menu](const char* caption, const char* name, Event<std::string&> TextBox::*event) {
+              QAction* action = menu->addAction(QString::fromLatin1(caption));
+              action->setObjectName(QString::fromLatin1(name));
+              connect(action, &QAction::triggered, this, [this, event] {
+                  std::string text;
+                  Raise(owner_->*event, text);
+                  QGuiApplication::clipboard()->setText(FromUtf8(text));
+              });
+          };
+    menu->addSeparator();
+    copyEntry("Copy as C literal", "copy-c-literal", &TextBox::CopyLiteral);
+    copyEntry("Copy all views", "copy-all-views", &TextBox::CopyViews);
+    return menu;
+}
+
+void TextBoxWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(CreateContextMenu());
+    menu->exec(event->globalPos());
+}
+
+QString TextBoxWidget::Pasted(const QString& text) const
+{
+    if (!owner_ || !owner_->Paste)
+        return text;
+    const QByteArray utf8 = text.toUtf8();
+    std::string pasted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    Raise(owner_->Paste, pasted);
+    // Text the handler leaves alone lands exactly as it came, even where UTF-8 cannot carry it.
+    return pasted == std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))
+        ? text
+        : FromUtf8(pasted);
+}
+
+void TextBoxWidget::PasteFrom(QClipboard::Mode mode)
+{
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (isReadOnly() || (text.isEmpty() && !hasSelectedText()))
+        return;
+    insert(Pasted(text));
+}
+
+void TextBoxWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection of the X11 desktops.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        deselect();
+        PasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBoxWidget::dropEvent(QDropEvent* event)
+{
+    // Text moved within the field is the field's own, not a literal from elsewhere.
+    if (!event->mimeData()->hasText() || event->source() == this) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData literal;
+    literal.setText(Pasted(event->mimeData()->text()));
+    QDropEvent drop(event->position(), event->possibleActions(), &literal, event->buttons(),
+        event->modifiers(), event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     const std::optional<std::int16_t> typed = owner_ ? KeyAsciiOf(*event) : std::nullopt;
     if (!typed) {
         QLineEdit::keyPressEvent(event);
