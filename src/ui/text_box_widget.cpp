@@ -4,7 +4,6 @@
 #include "single_byte_charset.h"
 #include "text_box_accessible.h"
 
-#include <memory>
 #include <optional>
 #include <QAccessible>
 #include <QGuiApplication>
@@ -89,8 +88,11 @@ bool TextBoxWidget::event(QEvent* event)
 QMenu* TextBoxWidget::CreateContextMenu()
 {
     QMenu* menu = createStandardContextMenu();
-    // The menu's Paste goes the way of the Paste key.
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    // The menu's Paste goes the way of the Paste key. The line edit names its entries by their
+    // captions alone, in the translation of the moment, followed by a tab and the shortcut.
+    for (QAction* paste : menu->actions()) {
+        if (paste->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
     }
@@ -112,10 +114,12 @@ QMenu* TextBoxWidget::CreateContextMenu()
     return menu;
 }
 
+// Like the line edit's own menu, it pops up and returns at once, and goes when it closes.
 void TextBoxWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    const std::unique_ptr<QMenu> menu(CreateContextMenu());
-    menu->exec(event->globalPos());
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 QString TextBoxWidget::Pasted(const QString& text) const
