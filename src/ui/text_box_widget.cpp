@@ -175,12 +175,13 @@ void TextBoxWidget::dropEvent(QDropEvent* event)
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste)) {
+    const std::optional<std::int16_t> typed = owner_ ? KeyAsciiOf(*event) : std::nullopt;
+    // A typed character is never the Paste key, so typing does not ask for the key bindings.
+    if (!typed && event->matches(QKeySequence::Paste)) {
         PasteFrom(QClipboard::Clipboard);
         event->accept();
         return;
     }
-    const std::optional<std::int16_t> typed = owner_ ? KeyAsciiOf(*event) : std::nullopt;
     if (!typed) {
         QLineEdit::keyPressEvent(event);
         return;
