@@ -16,6 +16,11 @@
 //   Click of a clicked button or box.
 // - Selecting an option button deselects the rest of its group and raises Click.
 // - A text holds nothing from its first zero character on.
+// - Details runs when the user hovers over a text box or a screen reader asks for its
+//   description, and nowhere else; CopyLiteral and CopyViews run when the user picks "Copy as
+//   C literal" or "Copy all views" in its context menu. Each fills in a UTF-8 text.
+// - Paste runs with text pasted or dropped into a text box, in UTF-8, before it reaches the
+//   text; the handler may rewrite it. Change follows as for any other edit.
 
 #include "events.h"
 #include "field_colours.h"
@@ -56,6 +61,8 @@ public:
     virtual void SetLeft(int twips) = 0;
     virtual int Width() const = 0;
     virtual void SetVisible(bool visible) = 0;
+    // Shown on hovering and given to screen readers as the description; UTF-8.
+    virtual void SetToolTipText(std::string_view text) = 0;
 
     Event<> Click;
 
@@ -79,6 +86,8 @@ public:
     virtual void SetCaption(std::string_view caption) = 0;
     virtual void SetLeft(int twips) = 0;
     virtual void SetVisible(bool visible) = 0;
+    // Shown on hovering and given to screen readers as the description; UTF-8.
+    virtual void SetToolTipText(std::string_view text) = 0;
 
     struct IndexedEvents
     { };
@@ -105,6 +114,10 @@ public:
     Event<std::int16_t&> KeyPress;
     Event<> GotFocus;
     Event<> LostFocus;
+    Event<std::string&> Details;
+    Event<std::string&> CopyLiteral;
+    Event<std::string&> CopyViews;
+    Event<std::string&> Paste;
 
     struct IndexedEvents
     {
@@ -112,6 +125,10 @@ public:
         Event<int, std::int16_t&> KeyPress;
         Event<int> GotFocus;
         Event<int> LostFocus;
+        Event<int, std::string&> Details;
+        Event<int, std::string&> CopyLiteral;
+        Event<int, std::string&> CopyViews;
+        Event<int, std::string&> Paste;
     };
     void ForwardEvents(IndexedEvents& events, int Index)
     {
@@ -120,6 +137,14 @@ public:
             = [&events, Index](std::int16_t& KeyAscii) { Raise(events.KeyPress, Index, KeyAscii); };
         GotFocus = [&events, Index] { Raise(events.GotFocus, Index); };
         LostFocus = [&events, Index] { Raise(events.LostFocus, Index); };
+        const auto forwardText = [&events, Index](Event<int, std::string&> IndexedEvents::*event) {
+            return
+                [&events, Index, event](std::string& text) { Raise(events.*event, Index, text); };
+        };
+        Details = forwardText(&IndexedEvents::Details);
+        CopyLiteral = forwardText(&IndexedEvents::CopyLiteral);
+        CopyViews = forwardText(&IndexedEvents::CopyViews);
+        Paste = forwardText(&IndexedEvents::Paste);
     }
 
 private:

@@ -89,8 +89,27 @@ public:
     // writes the value through the 32-bit field's writer, so every view follows as after an edit.
     void ShowGivenValue(std::uint32_t pattern, DisplayMode mode);
 
+    // Details on hover and for screen readers, copying as code, pasting literals
+    void txtByte_Details(int Index, std::string& Text);
+    void txtWord_Details(int Index, std::string& Text);
+    void txtLong_Details(std::string& Text);
+    void txtAscii_Details(std::string& Text);
+    void txtFloat_Details(std::string& Text);
+    void txtBits_CopyLiteral(std::string& Text);
+    void txtByte_CopyLiteral(int Index, std::string& Text);
+    void txtWord_CopyLiteral(int Index, std::string& Text);
+    void txtLong_CopyLiteral(std::string& Text);
+    void txtAscii_CopyLiteral(std::string& Text);
+    void txtFloat_CopyLiteral(std::string& Text);
+    void CopyAllViews(std::string& Text);
+    void NumberField_Paste(std::string& Text);
+    void txtFloat_Paste(std::string& Text);
+
 private:
     void ConnectEvents();
+    void ConnectDetails();
+    void DescribeBit(int Index);
+    std::uint32_t BitsValue32() const;
     void LockField(TextBox& field);
     void UnlockField(TextBox& field);
     // `written` gives the text the refresh writes into the field for the bits as they are.

@@ -58,6 +58,7 @@ void FrmMain::ConnectEvents()
     form_.cmdLshift->Click = [this] { cmdLshift_Click(); };
     form_.cmdSwap.Click = [this](int Index) { cmdSwap_Click(Index); };
     form_.cmdFloats.Click = [this](int Index) { cmdFloats_Click(Index); };
+    ConnectDetails();
 }
 
 } // namespace tallyvex

@@ -5,6 +5,7 @@ namespace tallyvex {
 
 void FrmMain::Form_Load()
 {
+    DescribeBit(0);
     for (int i = 1; i <= TopBit; ++i) {
         chkBit.Load(i);
         lblBit.Load(i);
@@ -15,6 +16,7 @@ void FrmMain::Form_Load()
         chkBit(i).SetVisible(true);
         lblBit(i).SetVisible(true);
         lblBit(i).SetCaption(std::to_string(i));
+        DescribeBit(i);
     }
     RecalcFromBits();
 }

@@ -35,6 +35,14 @@ template <class Widget> Widget* HiddenCopy(const Widget& original)
     return copy;
 }
 
+void ShowDetails(QWidget* widget, std::string_view text)
+{
+    const QString shown
+        = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    widget->setToolTip(shown);
+    widget->setAccessibleDescription(shown);
+}
+
 void MoveLeft(QWidget* widget, int twips)
 {
     widget->move(PixelsFromTwips(twips), widget->y());
@@ -96,6 +104,11 @@ void CheckBox::SetVisible(bool visible)
     widget_->setVisible(visible);
 }
 
+void CheckBox::SetToolTipText(std::string_view text)
+{
+    ShowDetails(widget_, text);
+}
+
 std::unique_ptr<tallyvex::CheckBox> CheckBox::LoadCopy(
     int Index, const ElementNames& names, const tallyvex::CheckBox& previous) const
 {
@@ -124,6 +137,11 @@ void Label::SetLeft(int twips)
 void Label::SetVisible(bool visible)
 {
     widget_->setVisible(visible);
+}
+
+void Label::SetToolTipText(std::string_view text)
+{
+    ShowDetails(widget_, text);
 }
 
 std::unique_ptr<tallyvex::Label> Label::LoadCopy(

@@ -30,6 +30,7 @@ public:
     void SetLeft(int twips) override;
     int Width() const override;
     void SetVisible(bool visible) override;
+    void SetToolTipText(std::string_view text) override;
     std::unique_ptr<tallyvex::CheckBox> LoadCopy(
         int Index, const ElementNames& names, const tallyvex::CheckBox& previous) const override;
 
@@ -47,6 +48,7 @@ public:
     void SetCaption(std::string_view caption) override;
     void SetLeft(int twips) override;
     void SetVisible(bool visible) override;
+    void SetToolTipText(std::string_view text) override;
     std::unique_ptr<tallyvex::Label> LoadCopy(
         int Index, const ElementNames& names, const tallyvex::Label& previous) const override;
 

@@ -3,12 +3,18 @@
 #include "controls.h"
 #include "logic/key_codes.h"
 #include "single_byte_charset.h"
+#include "text_box_accessible.h"
 
 #include <optional>
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 namespace tallyvex::ui {
 
@@ -62,11 +68,130 @@ bool MovesBetweenControls(const QFocusEvent& event)
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 TextBoxWidget::TextBoxWidget(QWidget* parent)
     : QLineEdit(parent)
-{ }
+{
+    static const bool accessible = (QAccessible::installFactory(TextBoxAccessibleFactory), true);
+    (void)accessible;
+}
+
+QString TextBoxWidget::Details() const
+{
+    std::string details;
+    if (owner_)
+        Raise(owner_->Details, details);
+    return FromUtf8(details).trimmed();
+}
+
+bool TextBoxWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QLineEdit::event(event);
+    // Built now, for the bits of this moment: a refresh never builds it.
+    const QString details = Details();
+    if (details.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), details, this);
+    }
+    return true;
+}
+
+QMenu* TextBoxWidget::CreateContextMenu()
+{
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste goes the way of the Paste key. The line edit names its entries by their
+    // captions alone, in the translation of the moment, followed by a tab and the shortcut.
+    for (QAction* paste : menu->actions()) {
+        if (paste->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    if (!owner_)
+        return menu;
+    const auto copyEntry
+        = [this, menu](const char* caption, const char* name, Event<std::string&> TextBox::*event) {
+              QAction* action = menu->addAction(QString::fromLatin1(caption));
+              action->setObjectName(QString::fromLatin1(name));
+              connect(action, &QAction::triggered, this, [this, event] {
+                  std::string text;
+                  Raise(owner_->*event, text);
+                  QGuiApplication::clipboard()->setText(FromUtf8(text));
+              });
+          };
+    menu->addSeparator();
+    copyEntry("Copy as C literal", "copy-c-literal", &TextBox::CopyLiteral);
+    copyEntry("Copy all views", "copy-all-views", &TextBox::CopyViews);
+    return menu;
+}
+
+// Like the line edit's own menu, it pops up and returns at once, and goes when it closes.
+void TextBoxWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QString TextBoxWidget::Pasted(const QString& text) const
+{
+    if (!owner_ || !owner_->Paste)
+        return text;
+    const QByteArray utf8 = text.toUtf8();
+    std::string pasted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    Raise(owner_->Paste, pasted);
+    // Text the handler leaves alone lands exactly as it came, even where UTF-8 cannot carry it.
+    return pasted == std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))
+        ? text
+        : FromUtf8(pasted);
+}
+
+void TextBoxWidget::PasteFrom(QClipboard::Mode mode)
+{
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (isReadOnly() || (text.isEmpty() && !hasSelectedText()))
+        return;
+    insert(Pasted(text));
+}
+
+void TextBoxWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection of the X11 desktops.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        deselect();
+        PasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBoxWidget::dropEvent(QDropEvent* event)
+{
+    // Text moved within the field is the field's own, not a literal from elsewhere.
+    if (!event->mimeData()->hasText() || event->source() == this) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData literal;
+    literal.setText(Pasted(event->mimeData()->text()));
+    QDropEvent drop(event->position(), event->possibleActions(), &literal, event->buttons(),
+        event->modifiers(), event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
 
 std::int16_t TextBoxWidget::RaiseKeyPress(std::int16_t typed)
 {
@@ -88,6 +213,12 @@ void TextBoxWidget::TypeInstead(std::int16_t KeyAscii)
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<std::int16_t> typed = owner_ ? KeyAsciiOf(*event) : std::nullopt;
+    // A typed character is never the Paste key, so typing does not ask for the key bindings.
+    if (!typed && event->matches(QKeySequence::Paste)) {
+        PasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     if (!typed && owner_ && IsShortcut(*event) && !event->text().isEmpty()) {
         // The line edit would type the character of a combination that is not one of its
         // shortcuts, such as Alt+2; its shortcuts go by the key alone.

@@ -4,16 +4,21 @@
 
 #include <cstdint>
 #include <optional>
+#include <QClipboard>
 #include <QLineEdit>
 #include <string_view>
+
+class QMenu;
 
 namespace tallyvex::ui {
 
 class TextBox;
 
 // A line edit that raises its TextBox's KeyPress, GotFocus and LostFocus events, passes every
-// typed character through KeyPress, whether it comes from a key or an input method, and shows
-// a text written into it whole.
+// typed character through KeyPress, whether it comes from a key or an input method, shows a
+// text written into it whole, asks its TextBox for the details shown on hovering and given to
+// screen readers, adds copying as code to the context menu, and hands pasted and dropped text
+// to its Paste event.
 class TextBoxWidget : public QLineEdit
 {
     Q_OBJECT
@@ -26,7 +31,13 @@ public:
     // fits, and otherwise in a smaller size of that font in which all of it shows.
     void ShowWhole(std::string_view codes);
 
+    // The owner's details of the value, or an empty text when it has none.
+    QString Details() const;
+    // The standard entries, then "Copy as C literal" and "Copy all views"; the caller owns it.
+    QMenu* CreateContextMenu();
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +46,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     // Raises KeyPress for one typed character and returns KeyAscii as the handler left it.
     std::int16_t RaiseKeyPress(std::int16_t typed);
@@ -42,6 +57,9 @@ private:
     void TypeInstead(std::int16_t KeyAscii);
     // The pixels a text may take and still show whole.
     int Room();
+    // The text as the owner's Paste handler leaves it.
+    QString Pasted(const QString& text) const;
+    void PasteFrom(QClipboard::Mode mode);
 
     TextBox* owner_ = nullptr;
     std::optional<TextWidths> designWidths_;

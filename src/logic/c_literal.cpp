@@ -1,0 +1,73 @@
+#include "c_literal.h"
+
+#include "display_mode.h"
+#include "field_texts.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+namespace tallyvex {
+
+std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode)
+{
+    const std::string text = NumberText(value, bits, mode);
+    if (mode == DisplayMode::Hex)
+        return "0x" + text;
+    // A decimal literal beyond int would be long, or unsigned nowhere: say it is unsigned.
+    if (mode == DisplayMode::Unsigned && value > 2147483647)
+        return text + "u";
+    // -2147483648 is the negation of 2147483648, which does not fit an int.
+    if (mode == DisplayMode::Signed && text == "-2147483648")
+        return "(-2147483647 - 1)";
+    return text;
+}
+
+std::string FloatLiteral(std::uint32_t bits)
+{
+    const auto value = std::bit_cast<float>(bits);
+    if (std::isnan(value))
+        return "std::bit_cast<float>(0x" + DecToHex(bits, 8) + "u)";
+    if (std::isinf(value))
+        return value < 0 ? "-INFINITY" : "INFINITY";
+    std::array<char, 32> digits {};
+    std::string text(
+        digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+    // "1f" is no literal: a floating literal needs a point or an exponent.
+    if (text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    return text + "f";
+}
+
+std::string StringLiteral(std::string_view codes)
+{
+    std::string text = "\"";
+    for (const char code : codes) {
+        const auto byte = static_cast<unsigned char>(code);
+        if (code == '"' || code == '\\')
+            text += std::string("\\") + code;
+        else if (code == '\t')
+            text += "\\t";
+        else if (code == '\n')
+            text += "\\n";
+        else if (code == '\r')
+            text += "\\r";
+        else if (byte >= 0x20 && byte < 0x7F)
+            text += code;
+        else
+            text += { '\\', static_cast<char>('0' + (byte >> 6)),
+                static_cast<char>('0' + (byte >> 3 & 7)), static_cast<char>('0' + (byte & 7)) };
+    }
+    return text + "\"";
+}
+
+std::string BinaryLiteral(std::uint32_t value)
+{
+    std::string text = "0b";
+    for (int n = 31; n >= 0; --n)
+        text += (value >> n & 1u) != 0 ? '1' : '0';
+    return text;
+}
+
+} // namespace tallyvex

@@ -1,0 +1,156 @@
+#include "float_details.h"
+
+#include "exact_decimal.h"
+#include "field_texts.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tallyvex {
+
+namespace {
+
+constexpr std::uint32_t FractionMask = 0x7FFFFFu;
+constexpr std::uint32_t QuietBit = 0x400000u;
+constexpr int Bias = 127;
+// Typographic minus, as in "128 − 127 = 1".
+constexpr const char* Minus = "\u2212";
+
+// The shortest text that reads back as the same single.
+std::string ShortestText(float value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-infinity" : "infinity";
+    std::array<char, 32> text {};
+    return { text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr };
+}
+
+std::string HexFloat(float value)
+{
+    std::array<char, 32> text {};
+    const auto end
+        = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex).ptr;
+    std::string digits(text.data(), end);
+    const bool negative = digits.front() == '-';
+    return (negative ? "-0x" : "0x") + digits.substr(negative ? 1 : 0);
+}
+
+std::string SignedNumber(int value)
+{
+    return value < 0 ? Minus + std::to_string(-value) : std::to_string(value);
+}
+
+std::string ClassOf(std::uint32_t biased, std::uint32_t fraction)
+{
+    if (biased == 0)
+        return fraction == 0 ? "zero" : "subnormal";
+    if (biased == 0xFF)
+        return fraction == 0             ? "infinity"
+            : (fraction & QuietBit) != 0 ? "quiet NaN"
+                                         : "signalling NaN";
+    return "normal";
+}
+
+std::string ExponentLine(std::uint32_t biased, std::uint32_t fraction)
+{
+    const std::string field = std::to_string(biased);
+    if (biased == 0xFF)
+        return "Exponent: " + field + " (all ones)\n";
+    if (biased == 0 && fraction == 0)
+        return "Exponent: 0\n";
+    // Subnormals share the exponent of the smallest normals.
+    const int exponent = biased == 0 ? 1 : static_cast<int>(biased);
+    const std::string sum
+        = std::to_string(exponent) + " " + Minus + " 127 = " + SignedNumber(exponent - Bias);
+    return biased == 0 ? "Exponent: 0, read as " + sum + "\n" : "Exponent: " + sum + "\n";
+}
+
+std::string NeighboursLine(float value)
+{
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const std::string below = "Next below: " + ShortestText(std::nextafter(value, -infinity));
+    const std::string above = "next above: " + ShortestText(std::nextafter(value, infinity));
+    if (value == infinity)
+        return below + "\n";
+    if (value == -infinity)
+        return "N" + above.substr(1) + "\n";
+    return below + "; " + above + "\n";
+}
+
+// The gap from the value's magnitude to the next larger one, or for the largest finite single
+// to the next smaller one: 2 to the power of the last fraction bit's weight.
+std::string UlpLine(std::uint32_t biased)
+{
+    const int power = (biased == 0 ? 1 : static_cast<int>(biased)) - Bias - 23;
+    return "One ulp: " + ShortestText(std::ldexp(1.0f, power)) + " (2^" + std::to_string(power)
+        + ")\n";
+}
+
+// A half or bfloat16 is subnormal by its own exponent field, not by the single it widens to.
+std::string Reading(float value, bool subnormal)
+{
+    if (!std::isfinite(value))
+        return ShortestText(value);
+    return subnormal ? ExactDecimal(value) + ", subnormal" : ExactDecimal(value);
+}
+
+float HalfValue(std::uint16_t half)
+{
+    const bool negative = (half & 0x8000u) != 0;
+    const int biased = half >> 10 & 0x1F;
+    const int fraction = half & 0x3FF;
+    float magnitude;
+    if (biased == 0x1F)
+        magnitude = fraction == 0 ? std::numeric_limits<float>::infinity()
+                                  : std::numeric_limits<float>::quiet_NaN();
+    else if (biased == 0)
+        magnitude = std::ldexp(static_cast<float>(fraction), -24);
+    else
+        magnitude = std::ldexp(static_cast<float>(fraction | 0x400), biased - 25);
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+std::string FloatDetails(std::uint32_t bits)
+{
+    const auto value = std::bit_cast<float>(bits);
+    const std::uint32_t biased = bits >> 23 & 0xFFu;
+    const std::uint32_t fraction = bits & FractionMask;
+    std::string text = "Class: " + ClassOf(biased, fraction) + "\n";
+    text += (bits >> 31) != 0 ? "Sign: 1 (negative)\n" : "Sign: 0 (positive)\n";
+    text += ExponentLine(biased, fraction);
+    text += "Fraction: 0x" + DecToHex(fraction, 6) + "\n";
+    if (std::isnan(value)) {
+        text += "Payload: 0x" + DecToHex(fraction & (QuietBit - 1), 6) + ", quiet bit "
+            + ((fraction & QuietBit) != 0 ? "1 (quiet)\n" : "0 (signalling)\n");
+        return text;
+    }
+    if (std::isfinite(value)) {
+        text += "Exact value: " + ExactDecimal(value) + "\n";
+        text += "Hex float: " + HexFloat(value) + "\n";
+    }
+    text += NeighboursLine(value);
+    if (std::isfinite(value))
+        text += UlpLine(biased);
+    return text;
+}
+
+std::string WordFloatDetails(std::uint16_t word)
+{
+    const auto isSubnormal = [word](int exponentBits) {
+        const int fractionBits = 15 - exponentBits;
+        return (word >> fractionBits & ((1 << exponentBits) - 1)) == 0
+            && (word & ((1 << fractionBits) - 1)) != 0;
+    };
+    return "Half (binary16): " + Reading(HalfValue(word), isSubnormal(5)) + "\n" + "bfloat16: "
+        + Reading(std::bit_cast<float>(static_cast<std::uint32_t>(word) << 16), isSubnormal(8))
+        + "\n";
+}
+
+} // namespace tallyvex

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the bits mean as floating-point numbers: the texts shown on hovering over the float
+// and word fields and given to screen readers as their descriptions. Lines end with "\n".
+
+#include <cstdint>
+#include <string>
+
+namespace tallyvex {
+
+// The single whose IEEE 754 pattern is `bits`: its class, sign, biased and unbiased exponent,
+// fraction field, exact decimal value, hexadecimal float form, neighbours and the gap between
+// neighbours (one ulp), and for a NaN its payload and quiet bit.
+std::string FloatDetails(std::uint32_t bits);
+
+// The 16 bits of `word` read as an IEEE 754 half (binary16) and as bfloat16, each exactly.
+std::string WordFloatDetails(std::uint16_t word);
+
+} // namespace tallyvex

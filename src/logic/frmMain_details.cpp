@@ -1,0 +1,153 @@
+#include "bit_details.h"
+#include "c_literal.h"
+#include "display_mode.h"
+#include "float_details.h"
+#include "frmMain.h"
+#include "number_details.h"
+#include "pasted_literal.h"
+#include "single_byte_charset.h"
+#include "utf8_text.h"
+#include "value_layout.h"
+#include "value_views.h"
+
+namespace tallyvex {
+
+namespace {
+
+// The characters as the character field shows them, in UTF-8.
+std::string ShownCharacters(std::string_view codes)
+{
+    return Utf8Of(TextOfCodes(codes));
+}
+
+} // namespace
+
+// The texts are built only when asked for, never in a refresh: hovering and screen readers
+// ask for them, copying and pasting run them.
+void FrmMain::ConnectDetails()
+{
+    txtByte.Details = [this](int Index, std::string& Text) { txtByte_Details(Index, Text); };
+    txtWord.Details = [this](int Index, std::string& Text) { txtWord_Details(Index, Text); };
+    txtLong.Details = [this](std::string& Text) { txtLong_Details(Text); };
+    txtAscii.Details = [this](std::string& Text) { txtAscii_Details(Text); };
+    txtFloat.Details = [this](std::string& Text) { txtFloat_Details(Text); };
+
+    txtBits.CopyLiteral = [this](std::string& Text) { txtBits_CopyLiteral(Text); };
+    txtByte.CopyLiteral
+        = [this](int Index, std::string& Text) { txtByte_CopyLiteral(Index, Text); };
+    txtWord.CopyLiteral
+        = [this](int Index, std::string& Text) { txtWord_CopyLiteral(Index, Text); };
+    txtLong.CopyLiteral = [this](std::string& Text) { txtLong_CopyLiteral(Text); };
+    txtAscii.CopyLiteral = [this](std::string& Text) { txtAscii_CopyLiteral(Text); };
+    txtFloat.CopyLiteral = [this](std::string& Text) { txtFloat_CopyLiteral(Text); };
+
+    const auto allViews = [this](std::string& Text) { CopyAllViews(Text); };
+    txtBits.CopyViews = allViews;
+    txtByte.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
+    txtWord.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
+    txtLong.CopyViews = allViews;
+    txtAscii.CopyViews = allViews;
+    txtFloat.CopyViews = allViews;
+
+    txtByte.Paste = [this](int, std::string& Text) { NumberField_Paste(Text); };
+    txtWord.Paste = [this](int, std::string& Text) { NumberField_Paste(Text); };
+    txtLong.Paste = [this](std::string& Text) { NumberField_Paste(Text); };
+    txtFloat.Paste = [this](std::string& Text) { txtFloat_Paste(Text); };
+}
+
+// Each bit's meaning never changes, so its box and number carry it from the start.
+void FrmMain::DescribeBit(int Index)
+{
+    const std::string details = BitDetails(Index);
+    chkBit(Index).SetToolTipText(details);
+    lblBit(Index).SetToolTipText(details);
+}
+
+std::uint32_t FrmMain::BitsValue32() const
+{
+    return static_cast<std::uint32_t>(BitsValue(0, BitsPerValue));
+}
+
+void FrmMain::txtByte_Details(int Index, std::string& Text)
+{
+    const auto byte = static_cast<std::uint8_t>(BitsValue(FirstBitOfByte(Index), BitsPerByte));
+    Text = ByteDetails(byte, ShownCharacters(std::string(1, static_cast<char>(byte))));
+}
+
+void FrmMain::txtWord_Details(int Index, std::string& Text)
+{
+    Text = WordFloatDetails(
+        static_cast<std::uint16_t>(BitsValue(FirstBitOfWord(Index), BitsPerWord)));
+}
+
+void FrmMain::txtLong_Details(std::string& Text)
+{
+    Text = LongDetails(BitsValue32(), GetOption());
+}
+
+void FrmMain::txtAscii_Details(std::string& Text)
+{
+    Text = AsciiDetails(BitsValue32());
+}
+
+void FrmMain::txtFloat_Details(std::string& Text)
+{
+    Text = FloatDetails(BitsValue32());
+}
+
+void FrmMain::txtBits_CopyLiteral(std::string& Text)
+{
+    Text = BinaryLiteral(BitsValue32());
+}
+
+void FrmMain::txtByte_CopyLiteral(int Index, std::string& Text)
+{
+    Text = IntegerLiteral(BitsValue(FirstBitOfByte(Index), BitsPerByte), BitsPerByte, GetOption());
+}
+
+void FrmMain::txtWord_CopyLiteral(int Index, std::string& Text)
+{
+    Text = IntegerLiteral(BitsValue(FirstBitOfWord(Index), BitsPerWord), BitsPerWord, GetOption());
+}
+
+void FrmMain::txtLong_CopyLiteral(std::string& Text)
+{
+    Text = IntegerLiteral(BitsValue(0, BitsPerValue), BitsPerValue, GetOption());
+}
+
+void FrmMain::txtAscii_CopyLiteral(std::string& Text)
+{
+    Text = StringLiteral(AsciiCodes(BitsValue32()));
+}
+
+void FrmMain::txtFloat_CopyLiteral(std::string& Text)
+{
+    Text = FloatLiteral(BitsValue32());
+}
+
+// One line a view, labelled as in the window, after the display mode they are written in.
+void FrmMain::CopyAllViews(std::string& Text)
+{
+    const DisplayMode mode = GetOption();
+    Text = "Display: " + std::string(TraitsOf(mode).caption) + "\n";
+    for (const ViewText& view : ViewsOf(BitsValue32(), mode)) {
+        // The bit text's leading space only centres it in its field.
+        const std::string_view text
+            = view.label == "Bits" ? std::string_view(view.text).substr(1) : view.text;
+        const std::string shown = view.label == "Ascii" ? ShownCharacters(text) : std::string(text);
+        Text += std::string(view.label) + ": " + shown + "\n";
+    }
+}
+
+void FrmMain::NumberField_Paste(std::string& Text)
+{
+    Text = PastedLiteral(
+        Text, GetOption() == DisplayMode::Hex ? LiteralKind::Hex : LiteralKind::Decimal);
+}
+
+void FrmMain::txtFloat_Paste(std::string& Text)
+{
+    Text = PastedLiteral(Text, LiteralKind::Float);
+}
+
+} // namespace tallyvex
