@@ -54,6 +54,10 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     using Action = tallyvex::CommandLine::Action;
+    // Alone, the program opens the window as designed without reading a command line: the
+    // toolkit's parser would otherwise be paged in at every start for nothing.
+    if (argc <= 1)
+        return OpenWindow(argc, argv, {});
     const tallyvex::CommandLine commandLine = tallyvex::ReadCommandLine(ArgumentsOf(argc, argv));
     switch (commandLine.action) {
     case Action::ShowHelp:

@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <qdrawutil.h>
 #include <QPainter>
@@ -79,21 +80,47 @@ private:
 // the bit text. PT Sans is narrow in bold yet has spaces as wide as the design's, so the frame
 // headings stay over their fields, and its small digits number the bit boxes as well, which
 // spares the start a font file; DejaVu Sans Condensed is heavy like the System font, fits the
-// 70 characters of the bit text and puts each group of it below its byte's boxes. It lacks most
-// of the control pictures that show codes 1-31 and 127 in the fields, so Symbola follows it:
-// named in the font, it is opened only when such a character is shown, and no search through
-// every installed font runs for it. Symbola has a regular face alone, which the toolkit draws
-// in bold for the bold fields; FreeSans, which has the pictures too, lacks them in bold.
+// 70 characters of the bit text and puts each group of it below its byte's boxes.
 QStringList LinuxFamilies(std::string_view designFamily)
 {
     if (designFamily == "MS Sans Serif" || designFamily == "Small Fonts")
         return { QStringLiteral("PT Sans") };
     if (designFamily == "System")
-        return { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Symbola") };
+        return { QStringLiteral("DejaVu Sans Condensed") };
     return { QString::fromUtf8(designFamily.data(), static_cast<qsizetype>(designFamily.size())) };
 }
 
+// DejaVu Sans Condensed lacks most of the control pictures, which show codes 1-31 and 127 and
+// stand in for the bytes that fonts draw as nothing. Symbola has them all; it has a regular
+// face alone, which the toolkit draws in bold for the bold fields (FreeSans has the pictures
+// too, but not in bold). Named in the font, it is found without a search through every
+// installed font; named only once a field shows a picture, a start on a value without one
+// neither opens it nor pays for a font of two families.
+const QString PicturesFamily = QStringLiteral("Symbola");
+
 } // namespace
+
+bool ShowsControlPictures(QStringView text)
+{
+    constexpr char16_t FirstPicture = 0x2400;
+    constexpr char16_t PastPictures = 0x2440;
+    // The stand-in for the soft hyphen.
+    constexpr char16_t DoubleObliqueHyphen = 0x2E17;
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() >= FirstPicture && c.unicode() < PastPictures)
+            || c.unicode() == DoubleObliqueHyphen;
+    });
+}
+
+QFont WithControlPictures(QFont font)
+{
+    QStringList families = font.families();
+    if (!families.contains(PicturesFamily)) {
+        families.append(PicturesFamily);
+        font.setFamilies(families);
+    }
+    return font;
+}
 
 QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight)
 {

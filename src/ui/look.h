@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringView>
 #include <string_view>
 
 class QApplication;
@@ -14,5 +15,12 @@ void UseTallyvexLook(QApplication& application);
 
 // A font of the design, by its Windows family name, in the font that Linux has in its place.
 QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight = QFont::Normal);
+
+// Whether `text` holds a control picture, which shows a code of 1-31 or 127 or stands in for a
+// byte that fonts draw as nothing, and which the field font draws only after WithControlPictures.
+bool ShowsControlPictures(QStringView text);
+
+// `font` followed by the family that has every control picture.
+QFont WithControlPictures(QFont font);
 
 } // namespace tallyvex::ui

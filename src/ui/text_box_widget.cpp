@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "logic/key_codes.h"
+#include "look.h"
 #include "single_byte_charset.h"
 #include "text_box_accessible.h"
 
@@ -80,6 +81,13 @@ TextBoxWidget::TextBoxWidget(QWidget* parent)
 {
     static const bool accessible = (QAccessible::installFactory(TextBoxAccessibleFactory), true);
     (void)accessible;
+    showsPictures_ = connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!ShowsControlPictures(text))
+            return;
+        disconnect(showsPictures_);
+        setFont(WithControlPictures(font()));
+        designWidths_.reset(); // measured in the font without the pictures
+    });
 }
 
 QString TextBoxWidget::Details() const
@@ -271,9 +279,12 @@ void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event)
 
 void TextBoxWidget::ShowWhole(std::string_view codes)
 {
-    if (!designWidths_) {
-        designWidths_.emplace(font(), this);
+    if (designPoints_ == 0)
         designPoints_ = fittingPoints_ = font().pointSizeF();
+    if (!designWidths_) {
+        QFont design = font();
+        design.setPointSizeF(designPoints_);
+        designWidths_.emplace(design, this);
     }
     fittingPoints_ = FittingPoints(designPoints_, fittingPoints_, designWidths_->Of(codes), Room());
 }

@@ -62,6 +62,8 @@ private:
     void PasteFrom(QClipboard::Mode mode);
 
     TextBox* owner_ = nullptr;
+    // Until the field first shows a control picture, its font does without their family.
+    QMetaObject::Connection showsPictures_;
     std::optional<TextWidths> designWidths_;
     qreal designPoints_ = 0;
     qreal fittingPoints_ = 0; // the size the field's text is to be drawn in

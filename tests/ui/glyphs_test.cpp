@@ -27,10 +27,12 @@ std::vector<QRawFont> FontChain(const QFont& font)
 TEST_F(FormTest, EveryCodeIsDrawnByAGlyphOfTheFieldsFonts)
 {
     QLineEdit* field = Field("txtAscii");
-    const std::vector<QRawFont> chain = FontChain(field->font());
-    const QFontMetricsF metrics(field->font(), field);
     for (std::uint32_t code = 1; code <= 255; ++code) {
         SetValue(code);
+        // The font as it is once the character is shown: the family of the control pictures
+        // joins it when the field first shows one.
+        const std::vector<QRawFont> chain = FontChain(field->font());
+        const QFontMetricsF metrics(field->font(), field);
         ASSERT_EQ(field->text().size(), 1) << code;
         const QChar shown = field->text().front();
         const bool drawn = std::any_of(chain.begin(), chain.end(),
