@@ -181,7 +181,9 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     c.cmdSwap.Add(2, Command(words, "cmdSwap(2)", "Swap", { 3255, 390, 585, 210 }, "Swap words"));
     c.txtWord.Add(0, Field(words, "txtWord(0)", "Low word", { 4650, 315, 1200, 360 }));
 
-    c.txtAscii = Field(columns, "txtAscii", "Characters", { 795, 320, 930, 360 });
+    auto ascii = Field(columns, "txtAscii", "Characters", { 795, 320, 930, 360 });
+    ascii->widget()->MayShowControlPictures();
+    c.txtAscii = std::move(ascii);
     c.txtLong = Field(columns, "txtLong", "32-bit value", { 2760, 320, 1575, 360 });
     c.cmdSwap.Add(3, Command(columns, "cmdSwap(3)", "Reverse Endian", { 2775, 660, 1545, 210 }));
     c.txtFloat = Field(columns, "txtFloat", "Float", { 4950, 320, 1950, 360 });

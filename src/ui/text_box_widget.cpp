@@ -81,13 +81,6 @@ TextBoxWidget::TextBoxWidget(QWidget* parent)
 {
     static const bool accessible = (QAccessible::installFactory(TextBoxAccessibleFactory), true);
     (void)accessible;
-    showsPictures_ = connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!ShowsControlPictures(text))
-            return;
-        disconnect(showsPictures_);
-        setFont(WithControlPictures(font()));
-        designWidths_.reset(); // measured in the font without the pictures
-    });
 }
 
 QString TextBoxWidget::Details() const
@@ -277,8 +270,18 @@ void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
+void TextBoxWidget::MayShowControlPictures()
+{
+    picturesMayShow_ = true;
+}
+
 void TextBoxWidget::ShowWhole(std::string_view codes)
 {
+    if (picturesMayShow_ && ShowsControlPictures(text())) {
+        picturesMayShow_ = false; // the font has them from now on
+        setFont(WithControlPictures(font()));
+        designWidths_.reset(); // measured in the font without them
+    }
     if (designPoints_ == 0)
         designPoints_ = fittingPoints_ = font().pointSizeF();
     if (!designWidths_) {

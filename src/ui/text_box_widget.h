@@ -27,6 +27,11 @@ public:
     explicit TextBoxWidget(QWidget* parent = nullptr);
     void SetOwner(TextBox* owner) { owner_ = owner; }
 
+    // The field may be written characters shown as control pictures: its font takes their
+    // family the first time it is. Until then it does without, which the toolkit draws more
+    // cheaply; the other fields never show one.
+    void MayShowControlPictures();
+
     // Draws `codes`, the text just written into the field, in the field's own font when it
     // fits, and otherwise in a smaller size of that font in which all of it shows.
     void ShowWhole(std::string_view codes);
@@ -62,8 +67,7 @@ private:
     void PasteFrom(QClipboard::Mode mode);
 
     TextBox* owner_ = nullptr;
-    // Until the field first shows a control picture, its font does without their family.
-    QMetaObject::Connection showsPictures_;
+    bool picturesMayShow_ = false;
     std::optional<TextWidths> designWidths_;
     qreal designPoints_ = 0;
     qreal fittingPoints_ = 0; // the size the field's text is to be drawn in
