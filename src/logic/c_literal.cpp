@@ -13,14 +13,16 @@ namespace tallyvex {
 std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode)
 {
     const std::string text = NumberText(value, bits, mode);
-    if (mode == DisplayMode::Hex)
+    switch (mode) {
+    case DisplayMode::Hex:
         return "0x" + text;
-    // A decimal literal beyond int would be long, or unsigned nowhere: say it is unsigned.
-    if (mode == DisplayMode::Unsigned && value > 2147483647)
-        return text + "u";
-    // -2147483648 is the negation of 2147483648, which does not fit an int.
-    if (mode == DisplayMode::Signed && text == "-2147483648")
-        return "(-2147483647 - 1)";
+    case DisplayMode::Unsigned:
+        // A decimal literal beyond int would be long, or unsigned nowhere: say it is unsigned.
+        return value > 2147483647 ? text + "u" : text;
+    case DisplayMode::Signed:
+        // -2147483648 is the negation of 2147483648, which does not fit an int.
+        return text == "-2147483648" ? "(-2147483647 - 1)" : text;
+    }
     return text;
 }
 

@@ -141,8 +141,15 @@ void FrmMain::CopyAllViews(std::string& Text)
 
 void FrmMain::NumberField_Paste(std::string& Text)
 {
-    Text = PastedLiteral(
-        Text, GetOption() == DisplayMode::Hex ? LiteralKind::Hex : LiteralKind::Decimal);
+    switch (GetOption()) {
+    case DisplayMode::Hex:
+        Text = PastedLiteral(Text, LiteralKind::Hex);
+        return;
+    case DisplayMode::Unsigned:
+    case DisplayMode::Signed:
+        Text = PastedLiteral(Text, LiteralKind::Decimal);
+        return;
+    }
 }
 
 void FrmMain::txtFloat_Paste(std::string& Text)
