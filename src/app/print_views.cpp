@@ -28,15 +28,6 @@ QString Label(const ViewText& view)
     return QString::fromLatin1(view.label.data(), static_cast<qsizetype>(view.label.size()));
 }
 
-// The character field shows codes as characters of the single-byte set; every other view is
-// ASCII.
-QString Shown(const ViewText& view, bool isCharacters)
-{
-    if (isCharacters)
-        return QString::fromStdU32String(TextOfCodes(view.text));
-    return QString::fromStdString(view.text);
-}
-
 // The value as given, on one line: its control characters are shown as the character field
 // shows them.
 QString OneLine(QString text)
@@ -47,11 +38,6 @@ QString OneLine(QString text)
                 static_cast<char16_t>(CharacterOfCode(static_cast<std::uint8_t>(c.unicode()))));
     }
     return text;
-}
-
-bool ChangesWithTheMode(std::string_view label)
-{
-    return label != "Bits" && label != "Ascii" && label != "32 Bit IEEE Float";
 }
 
 // The views that no mode changes, then those of each mode, in the window's order.
@@ -65,14 +51,14 @@ ValueViews ViewsOfValue(std::uint32_t pattern, std::span<const DisplayMode> mode
 {
     ValueViews views;
     for (const ViewText& view : ViewsOf(pattern, DisplayMode::Hex)) {
-        if (!ChangesWithTheMode(view.label))
-            views.common.emplace_back(Label(view), Shown(view, view.label == "Ascii"));
+        if (!view.inDisplayMode)
+            views.common.emplace_back(Label(view), QString::fromStdString(view.text));
     }
     for (const DisplayMode mode : modes) {
         std::vector<LabelledText> numbers;
         for (const ViewText& view : ViewsOf(pattern, mode)) {
-            if (ChangesWithTheMode(view.label))
-                numbers.emplace_back(Label(view), Shown(view, false));
+            if (view.inDisplayMode)
+                numbers.emplace_back(Label(view), QString::fromStdString(view.text));
         }
         views.byMode.emplace_back(ModeCaption(mode), std::move(numbers));
     }

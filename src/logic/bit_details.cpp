@@ -1,5 +1,7 @@
 #include "bit_details.h"
 
+#include "value_layout.h"
+
 #include <cstdint>
 
 namespace tallyvex {
@@ -9,14 +11,14 @@ std::string BitDetails(int bit)
     std::string text = "Bit " + std::to_string(bit) + "\n";
     text += "Weight: 2^" + std::to_string(bit) + " = " + std::to_string(std::uint64_t { 1 } << bit)
         + "\n";
-    if (bit == 31)
+    if (bit == TopBit)
         text += "Float: the sign\n";
-    else if (bit >= 23)
-        text += "Float: exponent bit " + std::to_string(bit - 23) + "\n";
+    else if (bit >= FractionBits)
+        text += "Float: exponent bit " + std::to_string(bit - FractionBits) + "\n";
     else
         text += "Float: fraction bit " + std::to_string(bit) + "\n";
-    text += "In byte " + std::to_string(bit / 8) + " and the " + (bit >= 16 ? "high" : "low")
-        + " word\n";
+    text += "In byte " + std::to_string(bit / BitsPerByte) + " and the "
+        + (bit >= FirstBitOfWord(1) ? "high" : "low") + " word\n";
     return text;
 }
 

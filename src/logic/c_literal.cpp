@@ -2,9 +2,11 @@
 
 #include "display_mode.h"
 #include "field_texts.h"
+#include "value_layout.h"
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 
@@ -66,10 +68,7 @@ std::string StringLiteral(std::string_view codes)
 
 std::string BinaryLiteral(std::uint32_t value)
 {
-    std::string text = "0b";
-    for (int n = 31; n >= 0; --n)
-        text += (value >> n & 1u) != 0 ? '1' : '0';
-    return text;
+    return "0b" + std::bitset<BitsPerValue>(value).to_string();
 }
 
 } // namespace tallyvex

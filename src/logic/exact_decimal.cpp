@@ -1,5 +1,7 @@
 #include "exact_decimal.h"
 
+#include "value_layout.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -47,16 +49,14 @@ std::string ExactDecimal(float value)
 {
     if (!std::isfinite(value))
         return {};
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    const std::string sign = (bits >> 31) != 0 ? "-" : "";
-    const std::uint32_t biased = bits >> 23 & 0xFFu;
-    const std::uint32_t fraction = bits & 0x7FFFFFu;
+    const auto [negative, biased, fraction] = FieldsOfSingle(std::bit_cast<std::uint32_t>(value));
+    const std::string sign = negative ? "-" : "";
     if (biased == 0 && fraction == 0)
         return sign + "0";
 
     // value = significand * 2^power; with 2^-k = 5^k / 10^k the digits are exact integers.
-    const std::uint32_t significand = biased == 0 ? fraction : fraction | 0x800000u;
-    int power = (biased == 0 ? 1 : static_cast<int>(biased)) - 127 - 23;
+    const std::uint32_t significand = biased == 0 ? fraction : fraction | (FractionMask + 1);
+    int power = LastFractionBitPower(biased);
     Digits digits = DigitsOf(significand);
     int pointShift = 0; // the value is digits / 10^pointShift
     for (; power > 0; --power)

@@ -2,6 +2,7 @@
 
 #include "exact_decimal.h"
 #include "field_texts.h"
+#include "value_layout.h"
 
 #include <array>
 #include <bit>
@@ -13,9 +14,8 @@ namespace tallyvex {
 
 namespace {
 
-constexpr std::uint32_t FractionMask = 0x7FFFFFu;
-constexpr std::uint32_t QuietBit = 0x400000u;
-constexpr int Bias = 127;
+// The fraction's top bit, set in a quiet NaN.
+constexpr std::uint32_t QuietBit = (FractionMask + 1) >> 1;
 // Typographic minus, as in "128 − 127 = 1".
 constexpr const char* Minus = "\u2212";
 
@@ -49,7 +49,7 @@ std::string ClassOf(std::uint32_t biased, std::uint32_t fraction)
 {
     if (biased == 0)
         return fraction == 0 ? "zero" : "subnormal";
-    if (biased == 0xFF)
+    if (biased == ExponentAllOnes)
         return fraction == 0             ? "infinity"
             : (fraction & QuietBit) != 0 ? "quiet NaN"
                                          : "signalling NaN";
@@ -59,14 +59,14 @@ std::string ClassOf(std::uint32_t biased, std::uint32_t fraction)
 std::string ExponentLine(std::uint32_t biased, std::uint32_t fraction)
 {
     const std::string field = std::to_string(biased);
-    if (biased == 0xFF)
+    if (biased == ExponentAllOnes)
         return "Exponent: " + field + " (all ones)\n";
     if (biased == 0 && fraction == 0)
         return "Exponent: 0\n";
     // Subnormals share the exponent of the smallest normals.
     const int exponent = biased == 0 ? 1 : static_cast<int>(biased);
-    const std::string sum
-        = std::to_string(exponent) + " " + Minus + " 127 = " + SignedNumber(exponent - Bias);
+    const std::string sum = std::to_string(exponent) + " " + Minus + " "
+        + std::to_string(ExponentBias) + " = " + SignedNumber(exponent - ExponentBias);
     return biased == 0 ? "Exponent: 0, read as " + sum + "\n" : "Exponent: " + sum + "\n";
 }
 
@@ -86,7 +86,7 @@ std::string NeighboursLine(float value)
 // to the next smaller one: 2 to the power of the last fraction bit's weight.
 std::string UlpLine(std::uint32_t biased)
 {
-    const int power = (biased == 0 ? 1 : static_cast<int>(biased)) - Bias - 23;
+    const int power = LastFractionBitPower(biased);
     return "One ulp: " + ShortestText(std::ldexp(1.0f, power)) + " (2^" + std::to_string(power)
         + ")\n";
 }
@@ -120,10 +120,9 @@ float HalfValue(std::uint16_t half)
 std::string FloatDetails(std::uint32_t bits)
 {
     const auto value = std::bit_cast<float>(bits);
-    const std::uint32_t biased = bits >> 23 & 0xFFu;
-    const std::uint32_t fraction = bits & FractionMask;
+    const auto [negative, biased, fraction] = FieldsOfSingle(bits);
     std::string text = "Class: " + ClassOf(biased, fraction) + "\n";
-    text += (bits >> 31) != 0 ? "Sign: 1 (negative)\n" : "Sign: 0 (positive)\n";
+    text += negative ? "Sign: 1 (negative)\n" : "Sign: 0 (positive)\n";
     text += ExponentLine(biased, fraction);
     text += "Fraction: 0x" + DecToHex(fraction, 6) + "\n";
     if (std::isnan(value)) {

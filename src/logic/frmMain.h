@@ -86,7 +86,7 @@ public:
     void cmdFloats_Click(int Index);
 
     // Opens on a given value: selects the mode's option button, as a click on it does, and
-    // writes the value through the 32-bit field's writer, so every view follows as after an edit.
+    // writes its bits as the writers do, so every view follows as after an edit.
     void ShowGivenValue(std::uint32_t pattern, DisplayMode mode);
 
     // Details on hover and for screen readers, copying as code, pasting literals
@@ -109,7 +109,6 @@ private:
     void ConnectEvents();
     void ConnectDetails();
     void DescribeBit(int Index);
-    std::uint32_t BitsValue32() const;
     void LockField(TextBox& field);
     void UnlockField(TextBox& field);
     // `written` gives the text the refresh writes into the field for the bits as they are.
@@ -121,6 +120,14 @@ private:
     void SwapBits(int a, int b);
     // The value of `count` bits from bit `first` up, bit `first` the least significant.
     std::int64_t BitsValue(int first, int count) const;
+    // All 32 bits as the value's pattern.
+    std::uint32_t BitsValue32() const;
+    // The texts the refresh writes into each field for the bits as they are.
+    std::string ByteText(int Index, DisplayMode tDec) const;
+    std::string WordText(int Index, DisplayMode tDec) const;
+    std::string LongText(DisplayMode tDec) const;
+    std::string AsciiText() const;
+    std::string FloatText() const;
     // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
     void WriteBits(int first, int count, std::uint64_t pattern);
 

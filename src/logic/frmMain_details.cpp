@@ -63,11 +63,6 @@ void FrmMain::DescribeBit(int Index)
     lblBit(Index).SetToolTipText(details);
 }
 
-std::uint32_t FrmMain::BitsValue32() const
-{
-    return static_cast<std::uint32_t>(BitsValue(0, BitsPerValue));
-}
-
 void FrmMain::txtByte_Details(int Index, std::string& Text)
 {
     const auto byte = static_cast<std::uint8_t>(BitsValue(FirstBitOfByte(Index), BitsPerByte));
@@ -132,10 +127,10 @@ void FrmMain::CopyAllViews(std::string& Text)
     Text = "Display: " + std::string(TraitsOf(mode).caption) + "\n";
     for (const ViewText& view : ViewsOf(BitsValue32(), mode)) {
         // The bit text's leading space only centres it in its field.
-        const std::string_view text
-            = view.label == "Bits" ? std::string_view(view.text).substr(1) : view.text;
-        const std::string shown = view.label == "Ascii" ? ShownCharacters(text) : std::string(text);
-        Text += std::string(view.label) + ": " + shown + "\n";
+        std::string_view text = view.text;
+        if (text.starts_with(' '))
+            text.remove_prefix(1);
+        Text += std::string(view.label) + ": " + std::string(text) + "\n";
     }
 }
 

@@ -1,11 +1,7 @@
 #include "field_readers.h"
-#include "field_texts.h"
 #include "frmMain.h"
 #include "key_codes.h"
 #include "value_layout.h"
-#include "value_views.h"
-
-#include <bit>
 
 namespace tallyvex {
 
@@ -58,10 +54,7 @@ void FrmMain::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     CommitOnEnter(
         txtByte(Index), KeyAscii, [&] { txtByte_Change(Index); },
-        [&] {
-            return NumberText(
-                BitsValue(FirstBitOfByte(Index), BitsPerByte), BitsPerByte, GetOption());
-        });
+        [&] { return ByteText(Index, GetOption()); });
     FilterNumberKey(txtByte(Index), &FieldLengths::byte, KeyAscii);
 }
 
@@ -69,26 +62,21 @@ void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     CommitOnEnter(
         txtWord(Index), KeyAscii, [&] { txtWord_Change(Index); },
-        [&] {
-            return NumberText(
-                BitsValue(FirstBitOfWord(Index), BitsPerWord), BitsPerWord, GetOption());
-        });
+        [&] { return WordText(Index, GetOption()); });
     FilterNumberKey(txtWord(Index), &FieldLengths::word, KeyAscii);
 }
 
 void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
 {
     CommitOnEnter(
-        txtLong, KeyAscii, [&] { txtlong_Change(); },
-        [&] { return NumberText(BitsValue(0, BitsPerValue), BitsPerValue, GetOption()); });
+        txtLong, KeyAscii, [&] { txtlong_Change(); }, [&] { return LongText(GetOption()); });
     FilterNumberKey(txtLong, &FieldLengths::value, KeyAscii);
 }
 
 void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 {
     CommitOnEnter(
-        txtAscii, KeyAscii, [&] { txtAscii_Change(); },
-        [&] { return AsciiCodes(static_cast<std::uint32_t>(BitsValue(0, BitsPerValue))); });
+        txtAscii, KeyAscii, [&] { txtAscii_Change(); }, [&] { return AsciiText(); });
     if (KeyAscii == Backspace)
         return;
     if (IsFull(txtAscii, AsciiLength))
@@ -98,11 +86,7 @@ void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
 {
     CommitOnEnter(
-        txtFloat, KeyAscii, [&] { txtFloat_Change(); },
-        [&] {
-            return SingleToText(
-                std::bit_cast<float>(static_cast<std::uint32_t>(BitsValue(0, BitsPerValue))));
-        });
+        txtFloat, KeyAscii, [&] { txtFloat_Change(); }, [&] { return FloatText(); });
     if (KeyAscii != Backspace)
         KeyAscii = FilterKey(KeyAscii, FloatFieldKeys);
 }

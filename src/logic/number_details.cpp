@@ -63,8 +63,8 @@ std::string LongDetails(std::uint32_t value, DisplayMode mode)
 std::string AsciiDetails(std::uint32_t value)
 {
     std::string text = "Codes, byte 0 first:";
-    for (int i = 0; i < 4; ++i) {
-        const std::uint32_t code = value >> (8 * i) & 0xFFu;
+    for (int i = 0; i < BytesPerValue; ++i) {
+        const std::uint32_t code = value >> FirstBitOfByte(i) & 0xFFu;
         text += " " + std::to_string(code) + " (0x" + DecToHex(code, 2) + ")";
     }
     text += "\n";

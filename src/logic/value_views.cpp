@@ -1,6 +1,8 @@
 #include "value_views.h"
 
 #include "field_texts.h"
+#include "single_byte_charset.h"
+#include "utf8_text.h"
 #include "value_layout.h"
 
 #include <bit>
@@ -44,16 +46,16 @@ std::array<ViewText, 10> ViewsOf(std::uint32_t value, DisplayMode mode)
         return NumberText(part(FirstBitOfWord(i), BitsPerWord), BitsPerWord, mode);
     };
     return { {
-        { "Bits", BitText(value) },
-        { "Byte 3", byte(3) },
-        { "Byte 2", byte(2) },
-        { "Byte 1", byte(1) },
-        { "Byte 0", byte(0) },
-        { "High Word", word(1) },
-        { "Low Word", word(0) },
-        { "Ascii", AsciiCodes(value) },
-        { "32 Bit Value", NumberText(value, BitsPerValue, mode) },
-        { "32 Bit IEEE Float", SingleToText(std::bit_cast<float>(value)) },
+        { "Bits", BitText(value), false },
+        { "Byte 3", byte(3), true },
+        { "Byte 2", byte(2), true },
+        { "Byte 1", byte(1), true },
+        { "Byte 0", byte(0), true },
+        { "High Word", word(1), true },
+        { "Low Word", word(0), true },
+        { "Ascii", Utf8Of(TextOfCodes(AsciiCodes(value))), false },
+        { "32 Bit Value", NumberText(value, BitsPerValue, mode), true },
+        { "32 Bit IEEE Float", SingleToText(std::bit_cast<float>(value)), false },
     } };
 }
 

@@ -15,7 +15,8 @@ namespace tallyvex {
 struct ViewText
 {
     std::string_view label; // as the window heads the view: "Byte 3", "Low Word", ...
-    std::string text;
+    std::string text; // UTF-8, the characters as the character field shows them
+    bool inDisplayMode; // written in the display mode: the bytes, words and 32-bit value
 };
 
 // The bit text: one space, then four groups of nine characters (four bits, ".", four bits),
@@ -26,8 +27,8 @@ std::string BitText(std::uint32_t value);
 // before the first zero byte.
 std::string AsciiCodes(std::uint32_t value);
 
-// The bit text, the bytes 3 to 0, the high and low words, the characters (as codes), the
-// 32-bit value and the float, in that order, with the number views in display mode `mode`.
+// The bit text, the bytes 3 to 0, the high and low words, the characters, the 32-bit value and
+// the float, in that order, with the number views in display mode `mode`.
 std::array<ViewText, 10> ViewsOf(std::uint32_t value, DisplayMode mode);
 
 } // namespace tallyvex

@@ -27,6 +27,14 @@ bool IsShortcut(const QKeyEvent& event)
     return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
+// The code of a printable character, or nothing for a control character.
+std::optional<std::int16_t> PrintableCode(char32_t character)
+{
+    if (!QChar::isPrint(character))
+        return std::nullopt;
+    return CodeOfCharacter(character);
+}
+
 // The KeyAscii code of a key, or nothing for a key that is not a character: an editing or
 // navigation key, or a shortcut, which the line edit keeps. Backspace and Enter are decided by
 // the key, since Ctrl+H and Ctrl+M carry the same text.
@@ -44,9 +52,9 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event)
         break;
     }
     const QList<uint> characters = event.text().toUcs4();
-    if (characters.size() != 1 || !QChar::isPrint(characters.front()))
+    if (characters.size() != 1)
         return std::nullopt;
-    return CodeOfCharacter(characters.front());
+    return PrintableCode(characters.front());
 }
 
 // The KeyAscii code of a character that an input method commits: Enter and Backspace as their
@@ -57,9 +65,7 @@ std::optional<std::int16_t> KeyAsciiOf(char32_t character)
         return Enter;
     if (character == U'\b')
         return Backspace;
-    if (!QChar::isPrint(character))
-        return std::nullopt;
-    return CodeOfCharacter(character);
+    return PrintableCode(character);
 }
 
 // Switching to another program or opening the context menu takes the focus away for a
