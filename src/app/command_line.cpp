@@ -78,8 +78,15 @@ QString ValueRefusal(const QString& text, const std::string& error)
 QString ParseRefusal(const QCommandLineParser& parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.isEmpty())
-        return parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0);
+    if (unknown.isEmpty()) {
+        // "Missing value after '--mode'." as a phrase like the others.
+        QString error = parser.errorText();
+        if (error.endsWith(u'.'))
+            error.chop(1);
+        if (!error.isEmpty())
+            error[0] = error[0].toLower();
+        return error;
+    }
     const QString& name = unknown.front();
     const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
     return QStringLiteral("option %1 is unknown").arg(Quoted(dashes + name));
@@ -214,15 +221,20 @@ CommandLine ReadCommandLine(QStringList arguments)
 bool HasAWindowDisplay(
     const QString& display, const QString& waylandDisplay, const QString& platform)
 {
-    if (!display.isEmpty() || !waylandDisplay.isEmpty())
-        return true;
-    // Each entry may carry options after a colon: "vnc:size=800x600".
-    const QStringList entries = platform.split(u';', Qt::SkipEmptyParts);
-    return std::ranges::any_of(entries, [](const QString& entry) {
+    const auto reachesAScreen = [&](const QString& entry) {
+        // An entry may carry options after a colon: "vnc:size=800x600".
         const QString name = entry.section(u':', 0, 0).trimmed();
-        return !name.isEmpty() && name != QStringLiteral("xcb")
-            && !name.startsWith(QStringLiteral("wayland"));
-    });
+        if (name == QStringLiteral("xcb"))
+            return !display.isEmpty();
+        if (name.startsWith(QStringLiteral("wayland")))
+            return !waylandDisplay.isEmpty();
+        // offscreen, minimal, vnc, linuxfb, eglfs: a screen of their own.
+        return !name.isEmpty();
+    };
+    const QStringList entries = platform.split(u';', Qt::SkipEmptyParts);
+    if (entries.isEmpty())
+        return !display.isEmpty() || !waylandDisplay.isEmpty();
+    return std::ranges::any_of(entries, reachesAScreen);
 }
 
 } // namespace tallyvex

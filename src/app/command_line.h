@@ -39,8 +39,9 @@ struct CommandLine
 CommandLine ReadCommandLine(QStringList arguments);
 
 // Whether the window's toolkit can find a screen with these environment variables: a display
-// server named by DISPLAY or WAYLAND_DISPLAY, or a QT_QPA_PLATFORM (a list apart by ";") with
-// a platform that needs neither, such as offscreen, minimal or vnc.
+// server named by DISPLAY or WAYLAND_DISPLAY, or, where QT_QPA_PLATFORM (a list apart by ";")
+// is set, one of its platforms that either needs no server (offscreen, minimal, vnc) or finds
+// its own (DISPLAY for xcb, WAYLAND_DISPLAY for wayland).
 bool HasAWindowDisplay(
     const QString& display, const QString& waylandDisplay, const QString& platform);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace tallyvex {
 
@@ -260,18 +261,25 @@ CommandLineValue SignedHex(char sign, std::string_view word, bool hexMode)
     const bool prefixed = binary || HasPrefix(word, 'x');
     std::string error
         = binary ? "has a sign, but binary takes none" : "has a sign, but hex takes none";
+    if (word.size() > kLongestSpelledWord)
+        return Error(std::move(error));
+
+    const std::string signedWord = sign + std::string(word);
+    std::vector<std::string> readings;
     const CommandLineValue unsignedValue
         = prefixed ? ReadPrefixed(word, binary ? 2 : 16) : ReadPattern(word, 16);
-    if (word.size() > kLongestSpelledWord || !unsignedValue.ok())
-        return Error(std::move(error));
-    const std::uint32_t signedPattern
-        = sign == '-' ? 0 - unsignedValue.pattern : unsignedValue.pattern;
-    const std::string signedWord = std::string(1, sign) + std::string(word);
-    error += ": " + (prefixed ? signedWord : std::string(1, sign) + "0x" + std::string(word))
-        + " is " + Hex(signedPattern);
+    if (unsignedValue.ok()) {
+        const std::uint32_t pattern
+            = sign == '-' ? 0 - unsignedValue.pattern : unsignedValue.pattern;
+        readings.push_back(
+            (prefixed ? signedWord : sign + ("0x" + std::string(word))) + " is " + Hex(pattern));
+    }
+    // In hex mode "-10" is written as a decimal is.
     const CommandLineValue decimal = ReadDecimalInteger(sign, word);
     if (hexMode && IsDecimalWord(word) && decimal.ok())
-        error += ", " + signedWord + " is " + Hex(decimal.pattern);
+        readings.push_back(signedWord + " is " + Hex(decimal.pattern));
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        error += (i == 0 ? ": " : ", ") + readings[i];
     return Error(std::move(error));
 }
 
@@ -302,7 +310,8 @@ CommandLineValue ReadWord(std::string_view word, bool hexMode)
         word.remove_prefix(1);
     }
     const std::optional<std::string_view> floatNumber = FloatNumber(word);
-    // A point, a sign or a sign after the exponent letter can only be a float's.
+    // A point, a leading sign, a sign after the exponent letter, inf and nan are a float's
+    // alone; digits, an E and digits are hex too.
     if (floatNumber && (sign != 0 || !IsHexWord(word)))
         return ReadFloat(sign, *floatNumber);
     if (HasPrefix(word, 'x') || IsBinaryLiteral(word)) {
@@ -317,12 +326,12 @@ CommandLineValue ReadWord(std::string_view word, bool hexMode)
     if (IsHexWord(word)) {
         if (floatNumber && !hexMode)
             return HexOrFloat(word);
+        if (sign == 0)
+            return ReadPattern(word, 16);
         // One digit reads the same in either base.
-        if (sign != 0 && !(word.size() == 1 && IsDigit(word.front())))
-            return SignedHex(sign, word, hexMode);
-        if (sign != 0)
+        if (word.size() == 1 && IsDigit(word.front()))
             return ReadDecimalInteger(sign, word);
-        return ReadPattern(word, 16);
+        return SignedHex(sign, word, hexMode);
     }
     if (HasPrefix(word, 'b'))
         return Error("is not a binary number");

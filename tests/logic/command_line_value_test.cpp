@@ -255,6 +255,10 @@ INSTANTIATE_TEST_SUITE_P(SignedHex, CommandLineValueRefuses,
         ErrorCase { "decimal_digits_with_plus_in_hex_mode", U"+10", kHexMode,
             "has a sign, but hex takes none: +0x10 is 0x00000010, +10 is 0x0000000A" },
         ErrorCase { "beyond_32_bits", U"-DEADBEEF0", kNoMode, "has a sign, but hex takes none" },
+        ErrorCase { "decimal_digits_beyond_32_bits_as_hex_in_hex_mode", U"-2147483648", kHexMode,
+            "has a sign, but hex takes none: -2147483648 is 0x80000000" },
+        ErrorCase { "beyond_32_bits_either_way_in_hex_mode", U"-4294967296", kHexMode,
+            "has a sign, but hex takes none" },
         ErrorCase {
             "hex_prefix_without_digits", U"-0x", kNoMode, "has a sign, but hex takes none" }),
     [](const auto& info) { return std::string(info.param.name); });
