@@ -54,7 +54,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word)
 std::string Hex(std::uint32_t pattern)
 {
     char text[12];
-    std::snprintf(text, sizeof text, "0x%08X", pattern);
+    std::snprintf(text, sizeof text, "0x%X", pattern);
     return text;
 }
 

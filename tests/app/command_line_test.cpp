@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(TwoReadings, CommandLineRefuses,
         Refused { "hex_or_float_of_ten_characters", { "--print", "12345678E9" },
             "write 0x12345678E9 or --mode hex for the hex, 12345678.0E9 for the float" },
         Refused { "hex_or_binary_in_hex_mode", { "--print", "--mode", "hex", "0B10" },
-            "VALUE \"0B10\" is hex or binary: write 0x0B10 for the hex, 0x00000002 for the "
+            "VALUE \"0B10\" is hex or binary: write 0x0B10 for the hex, 0x2 for the "
             "binary" },
         Refused { "negative_hex_gets_the_value_readers_message", { "-DEADBEEF" },
             "VALUE \"-DEADBEEF\" has a sign, but hex takes none: -0xDEADBEEF is "
