@@ -1,9 +1,14 @@
-// The command line's value reader over any text: it answers with bits or a reason, never both,
-// and the bits it gives read back the same when written as hex or decimal.
+// The command line's value reader over any text and any --mode: it answers with bits or a
+// short reason, never both; the bits it gives read back the same when written as hex or as the
+// mode writes them (hex that is also binary, 0B10, is refused naming both); a decimal mode reads
+// every word as no mode does; and hex mode differs from the others only on a word of decimal
+// digits, so no other word is read as two numbers.
 
 #include "command_line_value.h"
 #include "fuzz_check.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -12,31 +17,71 @@ namespace {
 using namespace tallyvex;
 using tallyvex::fuzz::Require;
 
+// No --mode, then each mode.
+constexpr std::array<std::optional<DisplayMode>, 4> kModes { std::nullopt, DisplayMode::Hex,
+    DisplayMode::Unsigned, DisplayMode::Signed };
+
+// Long enough for the longest reason, which spells out a word's two readings; short enough
+// for one line.
+constexpr std::size_t kLongestReason = 100;
+
 std::u32string Characters(std::string_view text)
 {
     return { text.begin(), text.end() };
+}
+
+bool IsHexMode(std::optional<DisplayMode> mode)
+{
+    return mode == DisplayMode::Hex;
+}
+
+// Hex such as 0B000001, which is also a binary literal.
+bool IsAlsoBinary(std::string_view hex)
+{
+    return hex.starts_with("0B")
+        && std::ranges::all_of(hex.substr(2), [](char c) { return c == '0' || c == '1'; });
+}
+
+void RequireReadsBack(std::uint32_t pattern, std::optional<DisplayMode> mode)
+{
+    char written[16];
+    std::snprintf(written, sizeof written, "0x%08X", pattern);
+    const CommandLineValue hex = ReadCommandLineValue(Characters(written), mode);
+    Require(hex.ok() && hex.pattern == pattern, "the bits read back from their hex");
+    std::snprintf(written, sizeof written, IsHexMode(mode) ? "%08X" : "%u", pattern);
+    const CommandLineValue bare = ReadCommandLineValue(Characters(written), mode);
+    if (IsHexMode(mode) && IsAlsoBinary(written)) {
+        Require(bare.error.starts_with("is hex or binary"), "hex such as 0B10 names both readings");
+        return;
+    }
+    Require(bare.ok() && bare.pattern == pattern, "the bits read back as the mode writes them");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Every byte as one character, so the ASCII forms and the single-byte set are reached.
-    const std::u32string text(data, data + size);
-    const CommandLineValue value = ReadCommandLineValue(text);
-    Require(value.ok() != !value.error.empty(), "a value or a reason");
-    if (!value.ok()) {
-        Require(value.pattern == 0, "a refused value gives no bits");
+    if (size == 0)
         return 0;
-    }
+    const std::optional<DisplayMode> mode = kModes[data[0] % kModes.size()];
+    // Every other byte as one character, so the ASCII forms and the single-byte set are
+    // reached.
+    const std::u32string text(data + 1, data + size);
+    const CommandLineValue value = ReadCommandLineValue(text, mode);
+    Require(value.ok() != !value.error.empty(), "a value or a reason");
+    Require(value.error.size() <= kLongestReason, "a short reason");
+    if (value.ok())
+        RequireReadsBack(value.pattern, mode);
+    else
+        Require(value.pattern == 0, "a refused value gives no bits");
 
-    char written[16];
-    std::snprintf(written, sizeof written, "0x%08X", value.pattern);
-    const CommandLineValue hex = ReadCommandLineValue(Characters(written));
-    Require(hex.ok() && hex.pattern == value.pattern, "the bits read back from their hex");
-    std::snprintf(written, sizeof written, "%u", value.pattern);
-    const CommandLineValue decimal = ReadCommandLineValue(Characters(written));
-    Require(
-        decimal.ok() && decimal.pattern == value.pattern, "the bits read back from their decimal");
+    const CommandLineValue withoutMode = ReadCommandLineValue(text, std::nullopt);
+    if (!IsHexMode(mode)) {
+        Require(value.pattern == withoutMode.pattern && value.error == withoutMode.error,
+            "a decimal mode reads as no mode");
+    } else if (value.ok() && withoutMode.ok() && value.pattern != withoutMode.pattern) {
+        Require(std::ranges::all_of(text, [](char32_t c) { return c >= U'0' && c <= U'9'; }),
+            "only decimal digits read as two numbers");
+    }
     return 0;
 }

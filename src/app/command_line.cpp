@@ -3,7 +3,7 @@
 #include "command_line_value.h"
 #include "display_mode.h"
 
-#include <array>
+#include <algorithm>
 #include <QCommandLineParser>
 
 namespace tallyvex {
@@ -11,17 +11,27 @@ namespace tallyvex {
 namespace {
 
 constexpr char kProgram[] = "tallyvex";
+// A text quoted in a refusal is cut to this many characters, so the line stays short.
+constexpr qsizetype kLongestQuoted = 16;
 
 // An argv string holds no zero character, so one in front marks a negative number as a VALUE
 // without any chance of meeting a real argument.
 constexpr QChar kValueMark = QChar(0);
 
+bool IsHexDigitOrSeparator(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')
+        || c == u'_' || c == u'\'';
+}
+
+// A negative number, or hex with a sign ("-DEADBEEF"), goes to the value reader, whose message
+// says what is wrong; no short option is a hex digit, so none is taken for one.
 bool LooksNegative(const QString& argument)
 {
     if (argument.size() < 2 || argument[0] != u'-')
         return false;
     const QStringView rest = QStringView(argument).mid(1);
-    return rest[0].isDigit() || rest[0] == u'.'
+    return rest[0].isDigit() || rest[0] == u'.' || std::ranges::all_of(rest, IsHexDigitOrSeparator)
         || rest.compare(QLatin1StringView("inf"), Qt::CaseInsensitive) == 0
         || rest.compare(QLatin1StringView("nan"), Qt::CaseInsensitive) == 0;
 }
@@ -33,10 +43,16 @@ QString Unmarked(QString argument)
     return argument;
 }
 
-// A quoted argument keeps the refusal on one line: its control characters are shown as the
-// replacement character.
+// A quoted argument keeps the refusal on one short line: its control characters are shown as
+// the replacement character, and a long one is cut short.
 QString Quoted(QString argument)
 {
+    if (argument.size() > kLongestQuoted) {
+        qsizetype kept = kLongestQuoted - 1;
+        if (argument[kept].isLowSurrogate())
+            --kept;
+        argument = argument.left(kept) + u'\u2026';
+    }
     for (QChar& c : argument) {
         if (c.category() == QChar::Other_Control)
             c = QChar::ReplacementCharacter;
@@ -48,20 +64,51 @@ CommandLine Refusal(const QString& reason)
 {
     CommandLine refusal;
     refusal.action = CommandLine::Action::Refuse;
-    refusal.message = QStringLiteral("%1: %2\n").arg(QLatin1StringView(kProgram), reason);
+    refusal.message
+        = QStringLiteral("%1: %2; see %1 --help\n").arg(QLatin1StringView(kProgram), reason);
     return refusal;
-}
-
-QString Forms()
-{
-    return QString::fromUtf8(ValueForms.data(), static_cast<qsizetype>(ValueForms.size()));
 }
 
 QString ValueRefusal(const QString& text, const std::string& error)
 {
-    return QStringLiteral("VALUE %1 %2; a VALUE is %3")
-        .arg(Quoted(text), QString::fromStdString(error), Forms());
+    return QStringLiteral("VALUE %1 %2").arg(Quoted(text), QString::fromStdString(error));
 }
+
+// The toolkit's message names an unknown option in full, however long.
+QString ParseRefusal(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+        // "Missing value after '--mode'." as a phrase like the others.
+        QString error = parser.errorText();
+        if (error.endsWith(u'.'))
+            error.chop(1);
+        if (!error.isEmpty())
+            error[0] = error[0].toLower();
+        return error;
+    }
+    const QString& name = unknown.front();
+    const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+    return QStringLiteral("option %1 is unknown").arg(Quoted(dashes + name));
+}
+
+// How a VALUE is read, after the toolkit's list of options; at most 80 columns.
+constexpr char kValueRules[] = R"(
+A VALUE is read by how it is written, never by whether it fits:
+  0x1F, 0b1010       hex, binary; _ or ' may stand between digits
+  'ABCD'             one to four characters, byte 0 first
+  1.5, 1e-3, 2.0f,   a float, as the nearest single: 1e-50 is 0; beyond the
+  -1e5, inf, -nan    largest single is refused
+  12345678, -1, +7   decimal, -2147483648 to 4294967295 (-1 is FFFFFFFF); the
+                     window opens in hex, showing 00BC614E; hex with --mode hex
+  DEADBEEF           hex, with no sign
+  1E5, 1E5F          hex with --mode hex; otherwise refused as hex or a float:
+                     write 0x1E5 or --mode hex for the hex, 1.0E5 for the float
+  0B10               binary; refused with --mode hex: write 0x0B10 or 0x2
+
+Exit status: 0 done; 1 no display for the window, or the output not written;
+2 arguments refused.
+)";
 
 QString HelpText(const QCommandLineParser& parser)
 {
@@ -71,7 +118,21 @@ QString HelpText(const QCommandLineParser& parser)
     return QStringLiteral("Usage: %1 [--mode MODE] [VALUE]\n"
                           "       %1 --print [--mode MODE] [--json] VALUE...")
                .arg(QLatin1StringView(kProgram))
-        + text.mid(usageEnd);
+        + text.mid(usageEnd) + QLatin1StringView(kValueRules);
+}
+
+std::optional<DisplayMode> ModeNamed(const QString& name)
+{
+    const auto known
+        = std::ranges::find_if(DisplayModeTable, [&name](const DisplayModeTraits& traits) {
+              return name.compare(QLatin1StringView(traits.name.data(),
+                                      static_cast<qsizetype>(traits.name.size())),
+                         Qt::CaseInsensitive)
+                  == 0;
+          });
+    if (known == DisplayModeTable.end())
+        return std::nullopt;
+    return known->mode;
 }
 
 } // namespace
@@ -84,17 +145,17 @@ CommandLine ReadCommandLine(QStringList arguments)
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Tallyvex, a 32-bit bit calculator: opens its window on VALUE, or prints every view "
-        "of each VALUE."));
-    const QCommandLineOption modeOption(QStringLiteral("mode"),
-        QStringLiteral("The integer views in hex, unsigned or signed decimal (all three for "
-                       "--print; hex for the window)."),
+    parser.setApplicationDescription(
+        QStringLiteral("Tallyvex, a 32-bit bit calculator: opens its window on VALUE,\n"
+                       "or prints every view of each VALUE."));
+    const QCommandLineOption modeOption({ QStringLiteral("m"), QStringLiteral("mode") },
+        QStringLiteral("The integer views in hex, unsigned or signed decimal, in any case (all "
+                       "three for --print; hex for the window)."),
         QStringLiteral("MODE"));
-    const QCommandLineOption printOption(
-        QStringLiteral("print"), QStringLiteral("Print every view of each VALUE; open no window."));
-    const QCommandLineOption jsonOption(
-        QStringLiteral("json"), QStringLiteral("Print as JSON: one object per VALUE."));
+    const QCommandLineOption printOption({ QStringLiteral("p"), QStringLiteral("print") },
+        QStringLiteral("Print every view of each VALUE; open no window."));
+    const QCommandLineOption jsonOption({ QStringLiteral("j"), QStringLiteral("json") },
+        QStringLiteral("Print as JSON: one object per VALUE, with its bits as \"Pattern\"."));
     parser.addOption(modeOption);
     parser.addOption(printOption);
     parser.addOption(jsonOption);
@@ -106,12 +167,10 @@ CommandLine ReadCommandLine(QStringList arguments)
         QStringLiteral("Show the program's name and version."));
     parser.addOption(versionOption);
     parser.addPositionalArgument(QStringLiteral("VALUE"),
-        QStringLiteral("The value: %1.\nA word such as 1E5 is a float: write 0x1E5 for the hex.")
-            .arg(Forms()),
-        QStringLiteral("[VALUE...]"));
+        QStringLiteral("The 32 bits, in one of the forms below."), QStringLiteral("[VALUE...]"));
 
     if (!parser.parse(arguments))
-        return Refusal(Unmarked(parser.errorText()) + QStringLiteral(" See tallyvex --help."));
+        return Refusal(ParseRefusal(parser));
     if (parser.isSet(helpOption)) {
         CommandLine help;
         help.action = CommandLine::Action::ShowHelp;
@@ -131,36 +190,51 @@ CommandLine ReadCommandLine(QStringList arguments)
     const bool print = parser.isSet(printOption) || command.json;
     command.action = print ? CommandLine::Action::Print : CommandLine::Action::OpenWindow;
 
+    std::optional<DisplayMode> mode;
     if (parser.isSet(modeOption)) {
         const QString name = Unmarked(parser.value(modeOption));
-        const auto known
-            = std::ranges::find_if(DisplayModeTable, [&name](const DisplayModeTraits& traits) {
-                  return name
-                      == QLatin1StringView(
-                          traits.name.data(), static_cast<qsizetype>(traits.name.size()));
-              });
-        if (known == DisplayModeTable.end())
+        mode = ModeNamed(name);
+        if (!mode)
             return Refusal(QStringLiteral("MODE %1 is unknown; the mode is hex, unsigned or "
                                           "signed")
                                .arg(Quoted(name)));
-        command.modes = { known->mode };
+        command.modes = { *mode };
     } else if (print) {
         command.modes.assign(AllDisplayModes.begin(), AllDisplayModes.end());
     }
 
     for (const QString& argument : parser.positionalArguments()) {
         const QString text = Unmarked(argument);
-        const CommandLineValue value = ReadCommandLineValue(text.toStdU32String());
+        const CommandLineValue value = ReadCommandLineValue(text.toStdU32String(), mode);
         if (!value.ok())
             return Refusal(ValueRefusal(text, value.error));
         command.values.push_back({ text, value.pattern });
     }
     if (print && command.values.empty())
-        return Refusal(QStringLiteral("--print needs a VALUE; see tallyvex --help"));
+        return Refusal(QStringLiteral("--print needs a VALUE"));
     if (!print && command.values.size() > 1)
         return Refusal(QStringLiteral(
             "the window opens on one VALUE; give --print to show the views of several"));
     return command;
+}
+
+bool HasAWindowDisplay(
+    const QString& display, const QString& waylandDisplay, const QString& platform)
+{
+    const auto reachesAScreen = [&](const QString& entry) {
+        // An entry may carry options after a colon: "vnc:size=800x600".
+        const QString name = entry.section(u':', 0, 0).trimmed();
+        if (name == QStringLiteral("xcb"))
+            return !display.isEmpty();
+        if (name.startsWith(QStringLiteral("wayland")))
+            return !waylandDisplay.isEmpty();
+        // offscreen, minimal, vnc, linuxfb, eglfs: a screen of their own.
+        return !name.isEmpty();
+    };
+    const QStringList entries = platform.split(u';', Qt::SkipEmptyParts);
+    if (entries.isEmpty())
+        return !display.isEmpty() || !waylandDisplay.isEmpty();
+    return std::ranges::any_of(entries, reachesAScreen);
 }
 
 } // namespace tallyvex

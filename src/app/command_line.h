@@ -34,7 +34,15 @@ struct CommandLine
 
 // Reads the program's arguments, the program's own name first. Refuses an unknown option, an
 // unknown mode, a text that is not a VALUE, more than one VALUE for the window, and --print
-// without a VALUE. --json asks for --print too.
+// without a VALUE, each in one line that ends "see tallyvex --help", with a long text given
+// shortened. --json asks for --print too.
 CommandLine ReadCommandLine(QStringList arguments);
+
+// Whether the window's toolkit can find a screen with these environment variables: a display
+// server named by DISPLAY or WAYLAND_DISPLAY, or, where QT_QPA_PLATFORM (a list apart by ";")
+// is set, one of its platforms that either needs no server (offscreen, minimal, vnc) or finds
+// its own (DISPLAY for xcb, WAYLAND_DISPLAY for wayland).
+bool HasAWindowDisplay(
+    const QString& display, const QString& waylandDisplay, const QString& platform);
 
 } // namespace tallyvex

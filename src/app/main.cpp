@@ -6,16 +6,43 @@
 #include "ui/frmMain_window.h"
 #include "ui/look.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <QApplication>
 
 namespace {
 
+constexpr int kFailed = 1;
 constexpr int kRefused = 2;
 
 void Write(std::FILE* stream, const QByteArray& bytes)
 {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// Text that does not reach standard output (a full disk, a closed descriptor) is a failure a
+// script must see, not a success.
+int WriteOutput(const QByteArray& bytes)
+{
+    errno = 0;
+    Write(stdout, bytes);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const char* const reason = errno != 0 ? std::strerror(errno) : "write error";
+    std::fprintf(stderr, "tallyvex: cannot write the output: %s\n", reason);
+    return kFailed;
+}
+
+// Without a screen the toolkit would abort with several lines of its own.
+bool HasADisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    return tallyvex::HasAWindowDisplay(qEnvironmentVariable("DISPLAY"),
+        qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("QT_QPA_PLATFORM"));
+#else
+    return true;
+#endif
 }
 
 // The arguments as the toolkit would decode them, read before any application object exists,
@@ -30,6 +57,10 @@ QStringList ArgumentsOf(int argc, char* argv[])
 
 int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
 {
+    if (!HasADisplay()) {
+        Write(stderr, "tallyvex: cannot open a window: no display; --print works without one\n");
+        return kFailed;
+    }
     // Only the program's own name reaches the toolkit: the command line is the calculator's.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication application(toolkitArgc, argv);
@@ -62,16 +93,14 @@ int main(int argc, char* argv[])
     switch (commandLine.action) {
     case Action::ShowHelp:
     case Action::ShowVersion:
-        Write(stdout, commandLine.message.toUtf8());
-        return 0;
+        return WriteOutput(commandLine.message.toUtf8());
     case Action::Refuse:
         Write(stderr, commandLine.message.toUtf8());
         return kRefused;
     case Action::Print:
-        Write(stdout,
-            commandLine.json ? tallyvex::ViewsAsJson(commandLine.values, commandLine.modes)
-                             : tallyvex::ViewsAsText(commandLine.values, commandLine.modes));
-        return 0;
+        return WriteOutput(commandLine.json
+                ? tallyvex::ViewsAsJson(commandLine.values, commandLine.modes)
+                : tallyvex::ViewsAsText(commandLine.values, commandLine.modes));
     case Action::OpenWindow:
         break;
     }

@@ -4,9 +4,6 @@
 #include "single_byte_charset.h"
 #include "value_views.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <utility>
 #include <vector>
 
@@ -65,6 +62,36 @@ ValueViews ViewsOfValue(std::uint32_t pattern, std::span<const DisplayMode> mode
     return views;
 }
 
+// A JSON string: quotes, backslashes and control characters escaped, everything else as is.
+QString JsonString(const QString& text)
+{
+    QString json = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            json += u'\\' + QString(c);
+        else if (c.unicode() < 0x20)
+            json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        else
+            json += c;
+    }
+    return json + u'"';
+}
+
+using JsonMembers = std::vector<std::pair<QString, QString>>; // names and JSON values
+
+// An object nested `depth` deep, its members in the order given, indented four spaces a level.
+QString JsonObject(const JsonMembers& members, int depth)
+{
+    const QString indent(4 * depth, u' ');
+    QString json = QStringLiteral("{");
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        json += (i == 0 ? QStringLiteral("\n") : QStringLiteral(",\n")) + indent
+            + QStringLiteral("    ") + JsonString(members[i].first) + QStringLiteral(": ")
+            + members[i].second;
+    }
+    return json + u'\n' + indent + u'}';
+}
+
 } // namespace
 
 QByteArray ViewsAsText(std::span<const GivenValue> values, std::span<const DisplayMode> modes)
@@ -88,21 +115,25 @@ QByteArray ViewsAsText(std::span<const GivenValue> values, std::span<const Displ
 
 QByteArray ViewsAsJson(std::span<const GivenValue> values, std::span<const DisplayMode> modes)
 {
-    QJsonArray array;
+    // Written by hand: the toolkit's JSON objects sort their members, and these keep the order
+    // of the printed lines.
+    QString json = QStringLiteral("[");
     for (const GivenValue& value : values) {
-        QJsonObject object { { QStringLiteral("Value"), value.text } };
+        JsonMembers members { { QStringLiteral("Value"), JsonString(value.text) },
+            { QStringLiteral("Pattern"), QString::number(value.pattern) } };
         const ValueViews views = ViewsOfValue(value.pattern, modes);
         for (const auto& [label, shown] : views.common)
-            object.insert(label, shown);
+            members.emplace_back(label, JsonString(shown));
         for (const auto& [caption, numbers] : views.byMode) {
-            QJsonObject modeObject;
+            JsonMembers modeMembers;
             for (const auto& [label, shown] : numbers)
-                modeObject.insert(label, shown);
-            object.insert(caption, modeObject);
+                modeMembers.emplace_back(label, JsonString(shown));
+            members.emplace_back(caption, JsonObject(modeMembers, 2));
         }
-        array.append(object);
+        json += (json.size() == 1 ? QStringLiteral("\n    ") : QStringLiteral(",\n    "))
+            + JsonObject(members, 1);
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    return (json + QStringLiteral("\n]\n")).toUtf8();
 }
 
 } // namespace tallyvex

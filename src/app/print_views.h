@@ -16,7 +16,8 @@ namespace tallyvex {
 // line.
 QByteArray ViewsAsText(std::span<const GivenValue> values, std::span<const DisplayMode> modes);
 
-// The same as a JSON array with one object per value: "Value", "Bits", "Ascii" and
+// The same as a JSON array with one object per value, its members in the order of the lines:
+// "Value", then "Pattern", the bits as a JSON integer, then "Bits", "Ascii" and
 // "32 Bit IEEE Float", and per mode an object under its caption with the number views.
 QByteArray ViewsAsJson(std::span<const GivenValue> values, std::span<const DisplayMode> modes);
 

@@ -1,20 +1,23 @@
 #include "command_line_value.h"
 
-#include "field_readers.h"
 #include "single_byte_charset.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <optional>
+#include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace tallyvex {
 
 namespace {
 
 constexpr std::size_t kMostCharacters = 4;
+// A refusal spells out the readings of a word only up to this length, so that it stays one
+// short line; a longer word is told how to write each reading in general terms.
+constexpr std::size_t kLongestSpelledWord = 10;
 
 CommandLineValue Error(std::string error)
 {
@@ -46,6 +49,13 @@ char Lower(char c)
 bool EqualsIgnoringCase(std::string_view text, std::string_view word)
 {
     return std::ranges::equal(text, word, {}, Lower);
+}
+
+std::string Hex(std::uint32_t pattern)
+{
+    char text[12];
+    std::snprintf(text, sizeof text, "0x%X", pattern);
+    return text;
 }
 
 // The digits of a number written with single separators between digits, or nothing when a
@@ -83,31 +93,47 @@ CommandLineValue ReadPattern(std::string_view digits, int base)
     return { pattern, {} };
 }
 
-CommandLineValue ReadPrefixed(std::string_view text, int base)
+bool HasPrefix(std::string_view word, char letter)
 {
-    const std::optional<std::string> digits = DigitsOf(text.substr(2), base);
+    return word.size() >= 2 && word[0] == '0' && Lower(word[1]) == letter;
+}
+
+bool IsHexWord(std::string_view word)
+{
+    return !word.empty() && std::ranges::all_of(word, [](char c) { return IsDigitOf(c, 16); });
+}
+
+bool IsDecimalWord(std::string_view word)
+{
+    return !word.empty() && std::ranges::all_of(word, IsDigit);
+}
+
+// "0b" and binary digits, perhaps with separators; "0BAD" is not one.
+bool IsBinaryLiteral(std::string_view word)
+{
+    return HasPrefix(word, 'b') && DigitsOf(word.substr(2), 2).has_value();
+}
+
+CommandLineValue ReadPrefixed(std::string_view word, int base)
+{
+    const std::optional<std::string> digits = DigitsOf(word.substr(2), base);
     if (!digits)
         return Error(base == 2 ? "is not a binary number" : "is not a hex number");
     return ReadPattern(*digits, base);
 }
 
-bool IsDecimalInteger(std::string_view text)
-{
-    if (text.starts_with('-'))
-        text.remove_prefix(1);
-    return !text.empty() && std::ranges::all_of(text, IsDigit);
-}
-
 // Negative numbers give their two's complement, so -1 and 4294967295 are the same bits.
-CommandLineValue ReadDecimalInteger(std::string_view text)
+CommandLineValue ReadDecimalInteger(char sign, std::string_view digits)
 {
-    constexpr std::int64_t kLowest = -2147483648;
-    constexpr std::int64_t kHighest = 4294967295;
-    std::int64_t value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc {} || value < kLowest || value > kHighest)
+    constexpr std::uint64_t kHighest = 4294967295;
+    constexpr std::uint64_t kLowestMagnitude = 2147483648;
+    std::uint64_t magnitude = 0;
+    const auto [stop, error]
+        = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc {} || magnitude > (sign == '-' ? kLowestMagnitude : kHighest))
         return Error("is out of range");
-    return { static_cast<std::uint32_t>(value), {} };
+    const std::uint64_t bits = sign == '-' ? 0 - magnitude : magnitude;
+    return { static_cast<std::uint32_t>(bits), {} };
 }
 
 bool IsFloatWord(std::string_view text)
@@ -122,59 +148,139 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos)
     return pos;
 }
 
-// A float as C writes one: digits with a point or an exponent or both, and an "f" only after
-// them, so that 7F stays a hex byte. The result is the number without its "f".
-std::optional<std::string_view> FloatNumber(std::string_view text)
+// A float as C writes one, without its sign: digits with a point or an exponent or both, and
+// an "f" only after them, so that 7F stays a hex byte. The result is the number without its
+// "f".
+std::optional<std::string_view> FloatNumber(std::string_view word)
 {
-    const std::string_view unsigned_ = text.starts_with('-') ? text.substr(1) : text;
-    if (IsFloatWord(unsigned_))
-        return text;
-
-    const std::size_t start = text.size() - unsigned_.size();
-    std::size_t pos = SkipDigits(text, start);
-    std::size_t digits = pos - start;
+    if (IsFloatWord(word))
+        return word;
+    std::size_t pos = SkipDigits(word, 0);
+    std::size_t digits = pos;
     bool pointOrExponent = false;
-    if (pos < text.size() && text[pos] == '.') {
+    if (pos < word.size() && word[pos] == '.') {
         const std::size_t fraction = pos + 1;
-        pos = SkipDigits(text, fraction);
+        pos = SkipDigits(word, fraction);
         digits += pos - fraction;
         pointOrExponent = true;
     }
     if (digits == 0)
         return std::nullopt;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    if (pos < word.size() && (word[pos] == 'e' || word[pos] == 'E')) {
         std::size_t exponent = pos + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+        if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-'))
             ++exponent;
-        pos = SkipDigits(text, exponent);
+        pos = SkipDigits(word, exponent);
         if (pos == exponent)
             return std::nullopt;
         pointOrExponent = true;
     }
     if (!pointOrExponent)
         return std::nullopt;
-    const std::string_view number = text.substr(0, pos);
-    const std::string_view rest = text.substr(pos);
+    const std::string_view rest = word.substr(pos);
     if (rest.empty() || rest == "f" || rest == "F")
-        return number;
+        return word.substr(0, pos);
     return std::nullopt;
 }
 
-// The float field's reader turns a magnitude beyond the single range into 0; here that is an
-// error, told apart from a true zero by a non-zero digit before the exponent.
-CommandLineValue ReadFloat(std::string_view number)
+// Whether a number with a non-zero digit is below 1, however long its digits or exponent.
+bool IsBelowOne(std::string_view number)
 {
-    const float value = StringToFloat(number);
-    const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
-    const bool zeroWritten = mantissa.find_first_of("123456789") == std::string_view::npos;
-    if (value == 0.0f && !zeroWritten && !IsFloatWord(number))
-        return Error("is beyond the range of a single-precision float");
+    const std::size_t exponentLetter = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, exponentLetter);
+    std::string_view exponentText = number.substr(std::min(exponentLetter + 1, number.size()));
+    const bool negativeExponent = exponentText.starts_with('-');
+    if (exponentText.starts_with('-') || exponentText.starts_with('+'))
+        exponentText.remove_prefix(1);
+
+    // Far beyond any mantissa's length, yet far from the ends of the type.
+    constexpr std::int64_t kFar = std::int64_t { 1 } << 40;
+    std::int64_t exponent = 0;
+    const auto [stop, error]
+        = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (error == std::errc::result_out_of_range || exponent > kFar)
+        exponent = kFar;
+    if (negativeExponent)
+        exponent = -exponent;
+
+    // The number is at least 10^(order - 1) and below 10^order.
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return true;
+    const std::int64_t order = first < point ? static_cast<std::int64_t>(point - first)
+                                             : -static_cast<std::int64_t>(first - point - 1);
+    return order + exponent <= 0;
+}
+
+// The nearest single, as a C compiler reads the literal: one too small for a subnormal is 0.
+CommandLineValue ReadFloat(char sign, std::string_view number)
+{
+    float value = 0.0f;
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (error == std::errc::result_out_of_range) {
+        if (!IsBelowOne(number))
+            return Error("is beyond the range of a single-precision float");
+        value = 0.0f;
+    } else if (error != std::errc {} || stop != end) {
+        return Error("is not a VALUE");
+    }
+    // The sign of a NaN is not promised by every library, so it is always set here.
+    value = std::copysign(value, sign == '-' ? -1.0f : 1.0f);
     return { std::bit_cast<std::uint32_t>(value), {} };
 }
 
-bool IsHexWord(std::string_view text)
+// "1E5" is both the hex 0x1E5 and the float 1.0E5.
+CommandLineValue HexOrFloat(std::string_view word)
 {
-    return std::ranges::all_of(text, [](char c) { return IsDigitOf(c, 16); });
+    if (word.size() > kLongestSpelledWord)
+        return Error("is hex or a float: write 0x before it or --mode hex for the hex, a point "
+                     "before its E for the float");
+    std::string asFloat(word);
+    asFloat.insert(asFloat.find_first_of("eE"), ".0");
+    return Error("is hex or a float: write 0x" + std::string(word) + " or --mode hex for the hex, "
+        + asFloat + " for the float");
+}
+
+// "0B10" in hex mode is both the hex 0x0B10 and the binary 0b10.
+CommandLineValue HexOrBinary(std::string_view word)
+{
+    const CommandLineValue binary = ReadPrefixed(word, 2);
+    if (word.size() > kLongestSpelledWord || !binary.ok())
+        return Error("is hex or binary: write 0x before it for the hex, _ between its binary "
+                     "digits for the binary");
+    return Error("is hex or binary: write 0x" + std::string(word) + " for the hex, "
+        + Hex(binary.pattern) + " for the binary");
+}
+
+// "-DEADBEEF": the bits a person may have meant, each written as they are read.
+CommandLineValue SignedHex(char sign, std::string_view word, bool hexMode)
+{
+    const bool binary = IsBinaryLiteral(word);
+    const bool prefixed = binary || HasPrefix(word, 'x');
+    std::string error
+        = binary ? "has a sign, but binary takes none" : "has a sign, but hex takes none";
+    if (word.size() > kLongestSpelledWord)
+        return Error(std::move(error));
+
+    const std::string signedWord = sign + std::string(word);
+    std::vector<std::string> readings;
+    const CommandLineValue unsignedValue
+        = prefixed ? ReadPrefixed(word, binary ? 2 : 16) : ReadPattern(word, 16);
+    if (unsignedValue.ok()) {
+        const std::uint32_t pattern
+            = sign == '-' ? 0 - unsignedValue.pattern : unsignedValue.pattern;
+        readings.push_back(
+            (prefixed ? signedWord : sign + ("0x" + std::string(word))) + " is " + Hex(pattern));
+    }
+    // In hex mode "-10" is written as a decimal is.
+    const CommandLineValue decimal = ReadDecimalInteger(sign, word);
+    if (hexMode && IsDecimalWord(word) && decimal.ok())
+        readings.push_back(signedWord + " is " + Hex(decimal.pattern));
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        error += (i == 0 ? ": " : ", ") + readings[i];
+    return Error(std::move(error));
 }
 
 // Character k is byte k, as the character field writes them.
@@ -195,9 +301,46 @@ CommandLineValue ReadCharacters(std::u32string_view characters)
     return { pattern, {} };
 }
 
+// A word of ASCII characters, read by its form.
+CommandLineValue ReadWord(std::string_view word, bool hexMode)
+{
+    char sign = 0;
+    if (word.starts_with('-') || word.starts_with('+')) {
+        sign = word.front();
+        word.remove_prefix(1);
+    }
+    const std::optional<std::string_view> floatNumber = FloatNumber(word);
+    // A point, a leading sign, a sign after the exponent letter, inf and nan are a float's
+    // alone; digits, an E and digits are hex too.
+    if (floatNumber && (sign != 0 || !IsHexWord(word)))
+        return ReadFloat(sign, *floatNumber);
+    if (HasPrefix(word, 'x') || IsBinaryLiteral(word)) {
+        if (sign != 0)
+            return SignedHex(sign, word, hexMode);
+        if (hexMode && IsHexWord(word))
+            return HexOrBinary(word);
+        return ReadPrefixed(word, HasPrefix(word, 'x') ? 16 : 2);
+    }
+    if (!hexMode && IsDecimalWord(word))
+        return ReadDecimalInteger(sign, word);
+    if (IsHexWord(word)) {
+        if (floatNumber && !hexMode)
+            return HexOrFloat(word);
+        if (sign == 0)
+            return ReadPattern(word, 16);
+        // One digit reads the same in either base.
+        if (word.size() == 1 && IsDigit(word.front()))
+            return ReadDecimalInteger(sign, word);
+        return SignedHex(sign, word, hexMode);
+    }
+    if (HasPrefix(word, 'b'))
+        return Error("is not a binary number");
+    return Error("is not a VALUE");
+}
+
 } // namespace
 
-CommandLineValue ReadCommandLineValue(std::u32string_view text)
+CommandLineValue ReadCommandLineValue(std::u32string_view text, std::optional<DisplayMode> mode)
 {
     if (text.empty())
         return Error("is empty");
@@ -206,22 +349,10 @@ CommandLineValue ReadCommandLineValue(std::u32string_view text)
     if (std::ranges::any_of(text, [](char32_t c) { return c >= 0x80; }))
         return Error("is not a VALUE");
 
-    std::string narrow;
+    std::string word;
     for (const char32_t c : text)
-        narrow += static_cast<char>(c);
-    const std::string_view word = narrow;
-
-    if (word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X'))
-        return ReadPrefixed(word, 16);
-    if (word.size() >= 2 && word[0] == '0' && (word[1] == 'b' || word[1] == 'B'))
-        return ReadPrefixed(word, 2);
-    if (IsDecimalInteger(word))
-        return ReadDecimalInteger(word);
-    if (const std::optional<std::string_view> number = FloatNumber(word))
-        return ReadFloat(*number);
-    if (IsHexWord(word))
-        return ReadPattern(word, 16);
-    return Error("is not a VALUE");
+        word += static_cast<char>(c);
+    return ReadWord(word, mode && TraitsOf(*mode).radix == 16);
 }
 
 } // namespace tallyvex

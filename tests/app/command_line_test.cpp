@@ -56,14 +56,41 @@ INSTANTIATE_TEST_SUITE_P(Forms, CommandLineAccepts,
             { DisplayMode::Unsigned }, {} },
         Accepted { "a_negative_value_after_the_mode", { "--mode=signed", "-1" }, Action::OpenWindow,
             { DisplayMode::Signed }, { 0xFFFFFFFF } },
-        Accepted { "a_negative_value_before_the_mode", { "-2147483648", "--mode", "hex" },
-            Action::OpenWindow, { DisplayMode::Hex }, { 0x80000000 } },
+        Accepted { "a_negative_value_before_the_mode", { "-2147483648", "--mode", "unsigned" },
+            Action::OpenWindow, { DisplayMode::Unsigned }, { 0x80000000 } },
+        Accepted {
+            "a_negative_float_with_exponent", { "-1e5" }, Action::OpenWindow, {}, { 0xC7C35000 } },
+        Accepted { "a_value_with_plus", { "+1.5" }, Action::OpenWindow, {}, { 0x3FC00000 } },
         Accepted { "a_value_after_the_end_of_options", { "--", "-.5" }, Action::OpenWindow, {},
             { 0xBF000000 } },
+        Accepted { "the_window_reads_digits_as_hex_in_hex_mode", { "--mode", "hex", "12345678" },
+            Action::OpenWindow, { DisplayMode::Hex }, { 0x12345678 } },
+        Accepted { "the_window_reads_digits_as_decimal_without_a_mode", { "12345678" },
+            Action::OpenWindow, {}, { 0x00BC614E } },
         Accepted { "print_several_in_every_mode", { "--print", "1", "-inf", "'A'" }, Action::Print,
             kAllModes, { 1, 0xFF800000, 0x41 } },
         Accepted { "print_in_one_mode", { "--print", "--mode", "signed", "-NaN" }, Action::Print,
             { DisplayMode::Signed }, { 0xFFC00000 } },
+        Accepted { "print_in_hex_mode_reads_bare_words_as_hex",
+            { "--print", "--mode", "hex", "12345678", "00000010", "1E000000", "1E5F", "1e0f",
+                "0BADCAFE" },
+            Action::Print, { DisplayMode::Hex },
+            { 0x12345678, 0x10, 0x1E000000, 0x1E5F, 0x1E0F, 0x0BADCAFE } },
+        Accepted { "print_without_a_mode_reads_a_hex_word_with_a_letter",
+            { "--print", "DEADBEEF", "0BADCAFE" }, Action::Print, kAllModes,
+            { 0xDEADBEEF, 0x0BADCAFE } },
+        Accepted { "print_a_float_too_small_as_the_nearest_single",
+            { "--print", "1e-46", "7e-46", "7.1e-46", "-1e-50" }, Action::Print, kAllModes,
+            { 0, 0, 1, 0x80000000 } },
+        Accepted { "mode_name_in_any_case", { "--print", "--mode", "HEX", "10" }, Action::Print,
+            { DisplayMode::Hex }, { 0x10 } },
+        Accepted { "mode_name_capitalised", { "--mode=Signed" }, Action::OpenWindow,
+            { DisplayMode::Signed }, {} },
+        Accepted { "short_options", { "-p", "-m", "unsigned", "1" }, Action::Print,
+            { DisplayMode::Unsigned }, { 1 } },
+        Accepted { "short_options_together", { "-pj", "-mhex", "10" }, Action::Print,
+            { DisplayMode::Hex }, { 0x10 }, true },
+        Accepted { "short_json_prints", { "-j", "1" }, Action::Print, kAllModes, { 1 }, true },
         Accepted { "json_prints", { "--json", "DEADBEEF" }, Action::Print, kAllModes,
             { 0xDEADBEEF }, true },
         Accepted { "help_wins_over_values", { "--help", "bad" }, Action::ShowHelp, {}, {} },
@@ -80,7 +107,9 @@ struct Refused
 class CommandLineRefuses : public ::testing::TestWithParam<Refused>
 { };
 
-TEST_P(CommandLineRefuses, InOneLineThatSaysWhy)
+constexpr QStringView kSeeHelp = u"; see tallyvex --help\n";
+
+TEST_P(CommandLineRefuses, InOneShortLineThatSaysWhy)
 {
     const CommandLine commandLine = Read(GetParam().arguments);
     EXPECT_EQ(commandLine.action, Action::Refuse);
@@ -88,18 +117,31 @@ TEST_P(CommandLineRefuses, InOneLineThatSaysWhy)
     EXPECT_TRUE(message.startsWith(QStringLiteral("tallyvex: "))) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().reason))) << message.toStdString();
     EXPECT_EQ(message.count(u'\n'), 1);
-    EXPECT_TRUE(message.endsWith(u'\n'));
+    EXPECT_TRUE(message.endsWith(kSeeHelp)) << message.toStdString();
+    EXPECT_LE(message.size() - kSeeHelp.size(), 120) << message.toStdString();
     EXPECT_TRUE(commandLine.values.empty());
 }
 
+const QString kLongValue(100000, u'7');
+
 INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineRefuses,
-    ::testing::Values(Refused { "unknown_option", { "--frobnicate" }, "'frobnicate'" },
+    ::testing::Values(
+        Refused { "unknown_option", { "--frobnicate" }, "option \"--frobnicate\" is unknown" },
+        Refused {
+            "unknown_short_options_name_the_first", { "-DEADBEEFG" }, "option \"-D\" is unknown" },
+        Refused { "long_unknown_option_is_shortened", { "--" + kLongValue },
+            "option \"--7777777777777\u2026\" is unknown" },
         Refused { "unknown_mode", { "--mode", "octal", "1" },
             "MODE \"octal\" is unknown; the mode is hex, unsigned or signed" },
-        Refused { "mode_without_its_name", { "--mode" }, "mode" },
+        Refused { "long_unknown_mode_is_shortened", { "--mode", kLongValue },
+            "MODE \"777777777777777\u2026\" is unknown" },
+        Refused { "mode_without_its_name", { "--mode" }, "missing value after '--mode'" },
         Refused { "value_out_of_range", { "4294967296" }, "VALUE \"4294967296\" is out of range" },
-        Refused { "value_out_of_range_names_the_forms", { "0x1FFFFFFFF" },
-            "has more than 32 bits; a VALUE is 0x hex" },
+        Refused { "long_value_is_shortened", { kLongValue },
+            "VALUE \"777777777777777\u2026\" is out of range" },
+        Refused { "long_word_of_letters_is_shortened", { QString(100000, u'x') },
+            "VALUE \"xxxxxxxxxxxxxxx\u2026\" is not a VALUE" },
+        Refused { "value_of_33_bits", { "0x1FFFFFFFF" }, "has more than 32 bits" },
         Refused { "one_bad_value_among_good_ones", { "--print", "1", "-1e99", "3" },
             "VALUE \"-1e99\" is beyond the range of a single-precision float" },
         Refused { "value_with_a_line_break_stays_on_one_line", { "1\n2" },
@@ -110,12 +152,52 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineRefuses,
         Refused { "print_without_a_value", { "--print" }, "--print needs a VALUE" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, HelpNamesTheProgramTheFormsAndEveryOption)
+// Words that could be read as two numbers are refused, naming both.
+INSTANTIATE_TEST_SUITE_P(TwoReadings, CommandLineRefuses,
+    ::testing::Values(
+        Refused { "hex_or_float", { "--print", "1E000000" },
+            "VALUE \"1E000000\" is hex or a float: write 0x1E000000 or --mode hex for the "
+            "hex, 1.0E000000 for the float" },
+        Refused { "hex_or_float_with_suffix", { "--print", "1E5F" },
+            "write 0x1E5F or --mode hex for the hex, 1.0E5F for the float" },
+        Refused { "hex_or_float_beyond_the_float_range", { "--print", "3E800000" },
+            "write 0x3E800000 or --mode hex for the hex, 3.0E800000 for the float" },
+        Refused { "hex_or_float_in_a_decimal_mode", { "--mode", "unsigned", "1E5" },
+            "VALUE \"1E5\" is hex or a float" },
+        Refused { "hex_or_float_of_ten_characters", { "--print", "12345678E9" },
+            "write 0x12345678E9 or --mode hex for the hex, 12345678.0E9 for the float" },
+        Refused { "hex_or_binary_in_hex_mode", { "--print", "--mode", "hex", "0B10" },
+            "VALUE \"0B10\" is hex or binary: write 0x0B10 for the hex, 0x2 for the "
+            "binary" },
+        Refused { "negative_hex_gets_the_value_readers_message", { "-DEADBEEF" },
+            "VALUE \"-DEADBEEF\" has a sign, but hex takes none: -0xDEADBEEF is "
+            "0x21524111" },
+        Refused { "negative_hex_after_print", { "--print", "-deadbeef" },
+            "VALUE \"-deadbeef\" has a sign, but hex takes none" },
+        Refused { "negative_digits_in_hex_mode", { "-m", "hex", "-12345678" },
+            "VALUE \"-12345678\" has a sign, but hex takes none: -0x12345678 is "
+            "0xEDCBA988, -12345678 is 0xFF439EB2" },
+        Refused { "negative_zero_padded_digits_in_hex_mode", { "-m", "hex", "-0012345678" },
+            "-0x0012345678 is 0xEDCBA988, -0012345678 is 0xFF439EB2" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, NeverCallsAFloatTooSmallBeyondTheRange)
+{
+    for (const char* tiny : { "1e-46", "7e-46", "-1e-50", "1e-99999", "0.1e-45" }) {
+        const CommandLine commandLine = Read({ "--print", tiny });
+        EXPECT_EQ(commandLine.action, Action::Print) << commandLine.message.toStdString();
+    }
+}
+
+TEST(CommandLine, HelpNamesTheProgramEveryOptionAndHowAValueIsRead)
 {
     const QString help = Read({ "--help" }).message;
-    for (const char* part : { "Usage: tallyvex [--mode MODE] [VALUE]", "--print", "--json",
-             "--mode <MODE>", "--version", "0b binary", "'ABCD'", "write 0x1E5" })
+    for (const char* part : { "Usage: tallyvex [--mode MODE] [VALUE]", "-p, --print", "-j, --json",
+             "-m, --mode <MODE>", "-v, --version", "0x1F, 0b1010", "'ABCD'", "DEADBEEF", "12345678",
+             "showing 00BC614E", "write 0x1E5", "1.0E5", "0x0B10", "1e-50 is 0", "Exit status" })
         EXPECT_TRUE(help.contains(QLatin1StringView(part))) << part << "\n" << help.toStdString();
+    for (const QString& line : help.split(u'\n'))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
 TEST(CommandLine, VersionIsTheProgramsNameAndVersion)
@@ -125,14 +207,50 @@ TEST(CommandLine, VersionIsTheProgramsNameAndVersion)
 
 TEST(CommandLine, KeepsEachValueAsGiven)
 {
-    const CommandLine commandLine = Read({ "--print", "-0x1", "x" });
-    EXPECT_TRUE(commandLine.message.contains(QStringLiteral("VALUE \"-0x1\" is not a VALUE")))
-        << commandLine.message.toStdString();
-    const CommandLine given = Read({ "--print", "-1", "0xdead_beef" });
-    ASSERT_EQ(given.values.size(), 2u);
+    const CommandLine given = Read({ "--print", "-1", "0xdead_beef", "+1" });
+    ASSERT_EQ(given.values.size(), 3u);
     EXPECT_EQ(given.values[0].text, QStringLiteral("-1"));
     EXPECT_EQ(given.values[1].text, QStringLiteral("0xdead_beef"));
+    EXPECT_EQ(given.values[2].text, QStringLiteral("+1"));
 }
+
+struct DisplayCase
+{
+    const char* name;
+    const char* display;
+    const char* waylandDisplay;
+    const char* platform;
+    bool hasOne;
+};
+
+class WindowDisplay : public ::testing::TestWithParam<DisplayCase>
+{ };
+
+TEST_P(WindowDisplay, IsFoundByTheEnvironment)
+{
+    const DisplayCase& given = GetParam();
+    EXPECT_EQ(HasAWindowDisplay(QString::fromUtf8(given.display),
+                  QString::fromUtf8(given.waylandDisplay), QString::fromUtf8(given.platform)),
+        given.hasOne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, WindowDisplay,
+    ::testing::Values(DisplayCase { "nothing", "", "", "", false },
+        DisplayCase { "x11", ":0", "", "", true },
+        DisplayCase { "wayland", "", "wayland-0", "", true },
+        DisplayCase { "x11_asked_for_without_a_server", "", "", "xcb", false },
+        DisplayCase { "wayland_asked_for_without_a_server", "", "", "wayland-egl", false },
+        DisplayCase { "either_server_without_one", "", "", "wayland;xcb", false },
+        DisplayCase { "offscreen", "", "", "offscreen", true },
+        DisplayCase { "minimal", "", "", "minimal", true },
+        DisplayCase { "vnc_with_options", "", "", "vnc:size=800x600", true },
+        DisplayCase { "a_server_or_the_frame_buffer", "", "", "xcb;linuxfb", true },
+        DisplayCase { "x11_asked_for_with_a_server", ":1", "", "xcb", true },
+        DisplayCase { "x11_asked_for_with_only_wayland", "", "wayland-0", "xcb", false },
+        DisplayCase { "wayland_asked_for_with_only_x11", ":0", "", "wayland", false },
+        DisplayCase { "wayland_asked_for_with_its_server", "", "wayland-0", "wayland", true },
+        DisplayCase { "either_server_with_x11", ":0", "", "wayland;xcb", true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tallyvex

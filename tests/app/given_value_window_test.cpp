@@ -68,7 +68,8 @@ TEST_P(GivenValueWindow, ShowsTheValueInTheModeAsPrinted)
         ExpectViewsAgreeWithTheBits();
 
         const QJsonObject printed = PrintedViews(pattern, mode);
-        EXPECT_EQ(printed.size(), 11); // the ten views and the value as given
+        EXPECT_EQ(printed.size(), 12); // the ten views, the value as given and its pattern
+        EXPECT_EQ(printed["Pattern"].toInteger(), pattern);
         for (const auto& [label, field] : kFieldOfLabel)
             EXPECT_EQ(printed[QLatin1StringView(label)].toString().toStdString(),
                 TextOf(QLatin1StringView(field)))

@@ -69,22 +69,51 @@ TEST(PrintViews, TextKeepsAValueGivenWithALineBreakOnOneLine)
     EXPECT_TRUE(text.contains(QStringLiteral("\nAscii: \u240A\n"))) << text.toStdString();
 }
 
+// The members keep the order of the printed lines, which the toolkit's JSON object would sort.
+TEST(PrintViews, JsonGivesTheValueItsPatternAndTheViewsInTheOrderOfTheLines)
+{
+    const std::array values { GivenValue { QStringLiteral("0x41424344"), 0x41424344 } };
+    const std::array modes { DisplayMode::Signed };
+    EXPECT_EQ(ViewsAsJson(values, modes).toStdString(),
+        "[\n"
+        "    {\n"
+        "        \"Value\": \"0x41424344\",\n"
+        "        \"Pattern\": 1094861636,\n"
+        "        \"Bits\": \" 0100.0001           0100.0010           0100.0011           "
+        "0100.0100\",\n"
+        "        \"Ascii\": \"DCBA\",\n"
+        "        \"32 Bit IEEE Float\": \"12.1414222717285\",\n"
+        "        \"Decimal signed\": {\n"
+        "            \"Byte 3\": \"65\",\n"
+        "            \"Byte 2\": \"66\",\n"
+        "            \"Byte 1\": \"67\",\n"
+        "            \"Byte 0\": \"68\",\n"
+        "            \"High Word\": \"16706\",\n"
+        "            \"Low Word\": \"17220\",\n"
+        "            \"32 Bit Value\": \"1094861636\"\n"
+        "        }\n"
+        "    }\n"
+        "]\n");
+}
+
 TEST(PrintViews, JsonParsesBackToOneObjectPerValueWithTheSameNames)
 {
     const std::array values { GivenValue { QStringLiteral("1.5"), 0x3FC00000 },
-        GivenValue { QStringLiteral("'AB'"), 0x4241 } };
+        GivenValue { QStringLiteral("'AB'"), 0x4241 },
+        GivenValue { QStringLiteral("-1"), 0xFFFFFFFF } };
     const std::array modes { DisplayMode::Hex, DisplayMode::Unsigned, DisplayMode::Signed };
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(ViewsAsJson(values, modes), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonArray array = document.array();
-    ASSERT_EQ(array.size(), 2);
+    ASSERT_EQ(array.size(), 3);
 
     const QJsonObject first = array[0].toObject();
     EXPECT_EQ(first.keys(),
         QStringList({ "32 Bit IEEE Float", "Ascii", "Bits", "Decimal signed", "Decimal unsigned",
-            "Hex", "Value" }));
+            "Hex", "Pattern", "Value" }));
     EXPECT_EQ(first["Value"].toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(first["Pattern"].toInteger(), 0x3FC00000);
     EXPECT_EQ(first["32 Bit IEEE Float"].toString(), QStringLiteral("1.5"));
     EXPECT_EQ(first["Bits"].toString(),
         QStringLiteral(" 0011.1111           1100.0000           0000.0000           0000.0000"));
@@ -100,6 +129,21 @@ TEST(PrintViews, JsonParsesBackToOneObjectPerValueWithTheSameNames)
     EXPECT_EQ(second["Ascii"].toString(), QStringLiteral("AB"));
     EXPECT_EQ(
         second["Decimal unsigned"].toObject()["Low Word"].toString(), QStringLiteral("16961"));
+    // The largest pattern stays an exact integer, above what 32-bit signed readers hold.
+    EXPECT_EQ(array[2].toObject()["Pattern"].toInteger(), 4294967295);
+}
+
+// A value as given may hold anything the shell passes; the JSON still reads back to it.
+TEST(PrintViews, JsonEscapesTheValueAsGiven)
+{
+    const QString given = QStringLiteral("'\"\\\t\u0001'\u20AC\u2028");
+    const std::array values { GivenValue { given, 0 } };
+    const std::array modes { DisplayMode::Hex };
+    const QByteArray json = ViewsAsJson(values, modes);
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.toStdString();
+    EXPECT_EQ(document[0]["Value"].toString(), given);
 }
 
 TEST(PrintViews, JsonWithOneModeHoldsOnlyThatMode)
