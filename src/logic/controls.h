@@ -20,9 +20,9 @@
 //   description, and nowhere else; CopyLiteral and CopyViews run when the user picks "Copy as
 //   C/C++ literal" or "Copy all views" in its context menu. Each fills in a UTF-8 text.
 // - Paste runs with text pasted or dropped into a text box, in UTF-8, before it reaches the
-//   text; the handler may rewrite it, and Change follows as for any other edit. Or it may
-//   refuse it by giving a reason: then the text box keeps its text, raises no Change, and
-//   shows the reason at the field.
+//   text, with the text that stays before and after it; the handler may rewrite it, and Change
+//   follows as for any other edit. Or it may refuse it by giving a reason: then the text box
+//   keeps its text, raises no Change, and shows the reason at the field.
 
 #include "events.h"
 #include "field_colours.h"
@@ -47,6 +47,9 @@ struct PastedText
 {
     std::string text; // UTF-8
     std::string refusal; // why nothing lands; empty to let the text land
+    // The field's text that stays before and after it (what the paste replaces goes).
+    std::string before;
+    std::string after;
 };
 
 // The base of every control: not copyable, and destroyed through the contract.

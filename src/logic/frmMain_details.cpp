@@ -147,7 +147,10 @@ void Apply(const PasteReading& reading, PastedText& Pasted)
 
 void FrmMain::NumberField_Paste(int bits, PastedText& Pasted)
 {
-    Apply(PastedInteger(Pasted.text, GetOption(), bits), Pasted);
+    const DisplayMode mode = GetOption();
+    Apply(PastedAmid(Pasted.before, Pasted.text, Pasted.after,
+              [mode, bits](std::string_view text) { return PastedInteger(text, mode, bits); }),
+        Pasted);
 }
 
 void FrmMain::txtByte_Paste(int, PastedText& Pasted)
@@ -174,11 +177,12 @@ void FrmMain::txtAscii_Paste(PastedText& Pasted)
 // so the bits wait for it.
 void FrmMain::txtFloat_Paste(PastedText& Pasted)
 {
-    const PasteReading reading = PastedFloat(Pasted.text);
+    const PasteReading reading = PastedAmid(Pasted.before, Pasted.text, Pasted.after, PastedFloat);
     Apply(reading, Pasted);
     PastedFloatBits.reset();
     if (reading.exactBits)
-        PastedFloatBits = ExactPaste { reading.lands, *reading.exactBits };
+        PastedFloatBits
+            = ExactPaste { Pasted.before + reading.lands + Pasted.after, *reading.exactBits };
 }
 
 } // namespace tallyvex

@@ -501,6 +501,26 @@ PasteReading PastedFloat(std::string_view pasted)
     return landing;
 }
 
+PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::string_view after,
+    const std::function<PasteReading(std::string_view)>& read)
+{
+    if ((before.empty() && after.empty()) || pasted.empty())
+        return read(pasted);
+    const std::string whole = std::string(before) + std::string(pasted) + std::string(after);
+    PasteReading reading = read(whole);
+    if (!reading.refusal.empty())
+        return reading;
+    const std::string_view lands = reading.lands;
+    if (lands.size() < before.size() + after.size() || !lands.starts_with(before)
+        || !lands.ends_with(after))
+        return { {},
+            Refused("the field would hold " + Quoted(whole) + ", which it reads only written "
+                + Quoted(lands) + ": paste over its whole text."),
+            {} };
+    reading.lands = lands.substr(before.size(), lands.size() - before.size() - after.size());
+    return reading;
+}
+
 PasteReading PastedCharacters(std::string_view pasted)
 {
     std::optional<std::string> codes = StringLiteralCodes(Trimmed(pasted));

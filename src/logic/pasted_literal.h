@@ -7,6 +7,7 @@
 #include "display_mode.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,13 @@ PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits);
 // nearest single (zero of the same sign or the smallest subnormal). Refused: a magnitude beyond
 // the largest single, a hex integer without an exponent, and any other text.
 PasteReading PastedFloat(std::string_view pasted);
+
+// A paste amid the field's text, whose parts `before` and `after` stay: `read` (one of the
+// readings above) reads the field's whole text as it would then be, and what lands is the
+// part between them. Refused when the whole would not read, or would not read as itself
+// (with "00" before it, "12" would make a hex byte of four digits).
+PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::string_view after,
+    const std::function<PasteReading(std::string_view)>& read);
 
 // The character field: a whole C string literal ("\"AB\\t\"") lands as its characters, up to
 // a zero byte; any other text lands as it is.

@@ -150,12 +150,13 @@ void TextBoxWidget::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-std::optional<QString> TextBoxWidget::Pasted(const QString& text)
+std::optional<QString> TextBoxWidget::Pasted(const QString& text, int start, int end)
 {
     if (!owner_ || !owner_->Paste)
         return text;
     const QByteArray utf8 = text.toUtf8();
-    PastedText pasted { std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())), {} };
+    PastedText pasted { std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())), {},
+        this->text().left(start).toStdString(), this->text().mid(end).toStdString() };
     Raise(owner_->Paste, pasted);
     if (!pasted.refusal.empty()) {
         // Said at the field, where the user is looking, whether the mouse is there or not.
@@ -174,7 +175,9 @@ void TextBoxWidget::PasteFrom(QClipboard::Mode mode)
     const QString text = QGuiApplication::clipboard()->text(mode);
     if (isReadOnly() || (text.isEmpty() && !hasSelectedText()))
         return;
-    if (const std::optional<QString> landing = Pasted(text))
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+    if (const std::optional<QString> landing = Pasted(text, start, end))
         insert(*landing);
 }
 
@@ -198,7 +201,9 @@ void TextBoxWidget::dropEvent(QDropEvent* event)
         QLineEdit::dropEvent(event);
         return;
     }
-    const std::optional<QString> landing = Pasted(event->mimeData()->text());
+    // A drop goes in where it is dropped, and replaces nothing.
+    const int at = cursorPositionAt(event->position().toPoint());
+    const std::optional<QString> landing = Pasted(event->mimeData()->text(), at, at);
     if (!landing) {
         // The drop caret goes as when the drag leaves; the source keeps its text.
         QDragLeaveEvent leave;

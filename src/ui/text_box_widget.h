@@ -64,8 +64,8 @@ private:
     // The pixels a text may take and still show whole.
     int Room();
     // The text as the owner's Paste handler leaves it, or nothing when the handler refuses it,
-    // whose reason then shows at the field.
-    std::optional<QString> Pasted(const QString& text);
+    // whose reason then shows at the field; it is to replace characters `start` to `end`.
+    std::optional<QString> Pasted(const QString& text, int start, int end);
     void PasteFrom(QClipboard::Mode mode);
 
     TextBox* owner_ = nullptr;

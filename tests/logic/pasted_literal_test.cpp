@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -198,6 +199,37 @@ TEST(PastedLiteral, CharacterFieldReadsAWholeCString)
     };
     for (const auto& c : cases)
         ExpectPaste(PastedCharacters(c.pasted), c.lands, "", c.name);
+}
+
+// The field's text around a paste stays; the whole is what must read.
+TEST(PastedLiteral, AmidTheFieldsText)
+{
+    const auto hexByte = [](std::string_view text) { return PastedInteger(text, Hex, 8); };
+    const auto unsignedValue
+        = [](std::string_view text) { return PastedInteger(text, Unsigned, 32); };
+    const struct
+    {
+        const char* name;
+        std::function<PasteReading(std::string_view)> read;
+        std::string before;
+        std::string pasted;
+        std::string after;
+        std::string lands;
+        std::string refusedFor = {};
+    } cases[] = {
+        { "a digit in a hex byte", hexByte, "1", "a", "", "A" },
+        { "a group after the leading digits", unsignedValue, "1", ",000", "", "000" },
+        { "a digit in the middle", unsignedValue, "1", "2", "3", "2" },
+        { "an exponent after a float's digits", PastedFloat, "1.5", "e3", "", "e3" },
+        { "a minus before a float's digits", PastedFloat, "", "-", "5", "-" },
+        { "too long for a hex byte", hexByte, "00", "12", "", "", "paste over its whole text" },
+        { "a point amid an integer", unsignedValue, "1", ".", "5", "", "has a point" },
+        { "a literal amid a float's digits", PastedFloat, "1", "std::bit_cast<float>(0x0u)", "", "",
+            "not a number" },
+        { "nothing around reads the paste alone", hexByte, "", "0x1F", "", "1F" },
+    };
+    for (const auto& c : cases)
+        ExpectPaste(PastedAmid(c.before, c.pasted, c.after, c.read), c.lands, c.refusedFor, c.name);
 }
 
 TEST(PastedLiteral, TextOfAnyLengthAndAlphabetIsSafe)
