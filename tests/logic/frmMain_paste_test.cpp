@@ -118,17 +118,18 @@ TEST_F(FormTest, TextAFieldWouldReadAsAnotherNumberIsNotPasted)
 
 TEST_F(FormTest, APasteAmidTheTextMustLeaveANumberTheFieldReads)
 {
-    SetValue(0x00000001);
+    SetValue(0x00000000);
     LeaveFields();
-    // The caret after "01": "0123" would be no byte.
+    // The caret after "00": "0012" is longer than a hex byte, which would read it as 0.
     ClickInto("txtByte(0)");
-    QApplication::clipboard()->setText(QStringLiteral("23"));
+    QApplication::clipboard()->setText(QStringLiteral("12"));
     QTest::keyClick(Field("txtByte(0)"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(TextOf("txtByte(0)"), "01");
-    EXPECT_EQ(Value(), 1u);
+    EXPECT_EQ(TextOf("txtByte(0)"), "00");
+    EXPECT_EQ(Value(), 0u);
     EXPECT_TRUE(QToolTip::text().contains("paste over its whole text"))
         << QToolTip::text().toStdString();
-    // A digit group typed on from the digits there lands as the digits.
+    // A digit group pasted after the digits there lands as digits.
+    SetValue(1);
     ClickOption(DisplayMode::Unsigned);
     ClickInto("txtLong");
     QApplication::clipboard()->setText(QStringLiteral(",000"));

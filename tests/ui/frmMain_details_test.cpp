@@ -224,7 +224,7 @@ TEST_F(DetailsTest, TheHoversFiguresPasteBackAsTheSameBits)
     for (const std::uint32_t value : { 0x40490FDBu, 0x00000001u, 0x80000000u, 0xFF7FFFFFu }) {
         SetValueAndLeave(value);
         const QStringList lines = Hover(Field("txtFloat")).split('\n');
-        for (const QString label :
+        for (const QString& label :
             { QStringLiteral("Hex float (C form): "), QStringLiteral("Exact value: ") }) {
             const QStringList found = lines.filter(label);
             ASSERT_EQ(found.size(), 1) << label.toStdString();
