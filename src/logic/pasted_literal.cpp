@@ -231,6 +231,22 @@ std::string FieldNumber(std::int64_t value, const DisplayModeTraits& traits, int
     return traits.radix == 16 ? DecToHex(value, bits / 4) : DecimalText(value);
 }
 
+// The exponent after e or p, saturated: beyond any single either way.
+std::optional<long> ExponentOf(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), IsDecimalDigit))
+        return std::nullopt;
+    long exponent = 0;
+    for (const char digit : text)
+        exponent = std::min(exponent * 10 + (digit - '0'), 100000L);
+    return negative ? -exponent : exponent;
+}
+
 // Digits, one e and digits: a float's form and a hex number's.
 bool IsExponentForm(std::string_view text)
 {
@@ -249,22 +265,24 @@ std::string WhyNoInteger(std::string_view text, const DisplayModeTraits& traits)
         return Refused("the text holds no number.");
     if (text.find('.') != std::string_view::npos)
         return Refused("this field takes whole numbers, and " + Quoted(text) + " has a point.");
-    std::string_view unsigned_ = text;
-    if (unsigned_.front() == '-' || unsigned_.front() == '+')
-        unsigned_.remove_prefix(1);
-    if (traits.radix == 10 && IsExponentForm(unsigned_)) {
-        const std::size_t e = unsigned_.find_first_of("eE");
-        const std::string hex = UpperCase(std::string(unsigned_));
-        return Refused(Quoted(text)
-            + " is a float's form and a hex number's: write the whole number in digits ("
-            + std::string(unsigned_.substr(0, e)) + " followed by zeros), or 0x" + hex + ".");
+    std::string_view number = text;
+    if (number.front() == '-' || number.front() == '+')
+        number.remove_prefix(1);
+    const std::string hex = "0x" + UpperCase(std::string(number));
+    if (traits.radix == 10 && IsExponentForm(number)) {
+        const std::size_t e = number.find_first_of("eE");
+        const std::optional<long> exponent = ExponentOf(number.substr(e + 1));
+        const std::string digits = exponent && *exponent <= 12 ? std::string(number.substr(0, e))
+                + std::string(static_cast<std::size_t>(*exponent), '0')
+                                                               : "its digits";
+        return Refused(Quoted(text) + " is a float's form and a hex number's: write " + digits
+            + ", or " + hex + ".");
     }
     if (traits.radix == 10 && text.find(',') != std::string_view::npos)
         return Refused("in " + Quoted(text)
             + " the comma does not join groups of three digits; it is never a decimal point.");
-    if (traits.radix == 10 && GroupedDigits(unsigned_, 16))
-        return Refused(Quoted(text) + " is not decimal: write 0x" + std::string(unsigned_)
-            + " for hex, or choose Hex.");
+    if (traits.radix == 10 && GroupedDigits(number, 16))
+        return Refused(Quoted(text) + " is not decimal: write " + hex + " for hex, or choose Hex.");
     return Refused(Quoted(text) + " is not a number in " + std::string(traits.caption) + " mode.");
 }
 
@@ -298,22 +316,6 @@ std::optional<std::uint32_t> BitCastPattern(std::string_view text)
     if (!pattern || pattern->negative || pattern->Magnitude() > 0xFFFFFFFFu)
         return std::nullopt;
     return static_cast<std::uint32_t>(pattern->Magnitude());
-}
-
-// The exponent after e or p, saturated: beyond any single either way.
-std::optional<long> ExponentOf(std::string_view text)
-{
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || !std::all_of(text.begin(), text.end(), IsDecimalDigit))
-        return std::nullopt;
-    long exponent = 0;
-    for (const char digit : text)
-        exponent = std::min(exponent * 10 + (digit - '0'), 100000L);
-    return negative ? -exponent : exponent;
 }
 
 // Whether digits whole.fraction times radix^exponent (times 2^exponent for hex) is at least one:

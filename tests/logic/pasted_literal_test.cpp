@@ -85,7 +85,7 @@ TEST(PastedLiteral, IntegerFieldsInEachMode)
         { "unsigned, comma in groups of two", Unsigned, 32, "1,00", "", "groups of three" },
         { "unsigned, a comma is no decimal point", Unsigned, 32, "1,5", "", "never a decimal" },
         { "unsigned, a point is no digit group", Unsigned, 32, "1.000", "", "has a point" },
-        { "unsigned, exponent form", Unsigned, 32, "1e3", "", "0x1E3" },
+        { "unsigned, exponent form", Unsigned, 32, "1e3", "", "write 1000, or 0x1E3" },
         { "unsigned, hex digits", Unsigned, 32, "DEADBEEF", "", "write 0xDEADBEEF" },
         { "unsigned, beyond the byte", Unsigned, 8, "256", "", "which holds 0 to 255" },
         { "unsigned, beyond 32 bits", Unsigned, 32, "4294967296", "", "0 to 4294967295" },
