@@ -2,8 +2,10 @@
 
 #include "c_literal.h"
 #include "exact_decimal.h"
+#include "field_readers.h"
 #include "float_details.h"
 #include "fuzz_check.h"
+#include "number_details.h"
 #include "pasted_literal.h"
 
 #include <bit>
@@ -21,19 +23,40 @@ bool OnlyOf(const std::string& text, std::string_view allowed)
     return text.find_first_not_of(allowed) == std::string::npos;
 }
 
+std::uint32_t FieldReads(const std::string& text)
+{
+    return std::bit_cast<std::uint32_t>(StringToFloat(text));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view pasted = fuzz::TextOf(data, size);
-    const std::string hex = PastedLiteral(pasted, LiteralKind::Hex);
-    Require(hex == pasted || (OnlyOf(hex, "0123456789ABCDEF") && hex.size() <= size),
-        "a hex literal lands as upper-case hex digits, or the text lands unchanged");
-    const std::string decimal = PastedLiteral(pasted, LiteralKind::Decimal);
-    Require(decimal == pasted || OnlyOf(decimal, "+-0123456789."),
-        "a decimal literal lands as a sign, digits and a point, or the text lands unchanged");
-    const std::string single = PastedLiteral(pasted, LiteralKind::Float);
-    Require(single == pasted || single.size() < size, "a float literal only loses characters");
+    for (const DisplayMode mode : AllDisplayModes) {
+        for (const int bits : { 8, 16, 32 }) {
+            const PasteReading reading = PastedInteger(pasted, mode, bits);
+            Require(reading.lands.empty() || reading.refusal.empty(), "text lands or is refused");
+            Require(reading.lands.size() <= static_cast<std::size_t>(bits == 8 ? 4
+                            : bits == 16                                       ? 6
+                                                                               : 11),
+                "what lands fits the field");
+            Require(OnlyOf(reading.lands,
+                        mode == DisplayMode::Hex ? "0123456789ABCDEF" : "-0123456789"),
+                "what lands is the field's own digits");
+            Require(PastedInteger(reading.lands, mode, bits).lands == reading.lands,
+                "what landed pastes again as itself");
+        }
+    }
+    const PasteReading single = PastedFloat(pasted);
+    Require(single.lands.empty() || single.refusal.empty(), "text lands or is refused");
+    if (!single.lands.empty() && !single.exactBits) {
+        const PasteReading again = PastedFloat(single.lands);
+        Require(
+            FieldReads(again.lands) == FieldReads(single.lands), "what landed pastes again alike");
+    }
+    const PasteReading characters = PastedCharacters(pasted);
+    Require(characters.refusal.empty(), "the character field takes any text");
 
     if (size < 4)
         return 0;
@@ -42,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto value = std::bit_cast<float>(bits);
     Require(!FloatDetails(bits).empty(), "every pattern has details");
     Require(!WordFloatDetails(static_cast<std::uint16_t>(bits)).empty(), "every word has details");
+    Require(!AsciiDetails(bits).empty(), "every value has character details");
     const std::string exact = ExactDecimal(value);
     if (value == value && value - value == 0) {
         double read = 0;
@@ -50,13 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 && read == static_cast<double>(value),
             "the exact value reads back as the single");
     }
-    const std::string literal = FloatLiteral(bits);
-    if (value == value && value - value == 0) {
-        float read = 0;
-        const auto [end, error]
-            = std::from_chars(literal.data(), literal.data() + literal.size() - 1, read);
-        Require(error == std::errc() && *end == 'f' && std::bit_cast<std::uint32_t>(read) == bits,
-            "the float literal reads back as the same bits");
+    const PasteReading literal = PastedFloat(FloatLiteral(bits));
+    Require(literal.exactBits.value_or(FieldReads(literal.lands)) == bits,
+        "the float literal pastes back as the same bits");
+    for (const DisplayMode mode : AllDisplayModes) {
+        const PasteReading whole = PastedInteger(IntegerLiteral(bits, 32, mode), mode, 32);
+        Require(LongPattern(StringTotLong(mode, whole.lands)) == bits,
+            "the integer literal pastes back as the same bits");
     }
+    const std::string codes(reinterpret_cast<const char*>(data), size);
+    Require(
+        StringLiteralCodes(StringLiteral(codes)) == codes, "the C string reads back as its bytes");
     return 0;
 }

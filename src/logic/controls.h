@@ -18,9 +18,11 @@
 // - A text holds nothing from its first zero character on.
 // - Details runs when the user hovers over a text box or a screen reader asks for its
 //   description, and nowhere else; CopyLiteral and CopyViews run when the user picks "Copy as
-//   C literal" or "Copy all views" in its context menu. Each fills in a UTF-8 text.
+//   C/C++ literal" or "Copy all views" in its context menu. Each fills in a UTF-8 text.
 // - Paste runs with text pasted or dropped into a text box, in UTF-8, before it reaches the
-//   text; the handler may rewrite it. Change follows as for any other edit.
+//   text, with the text that stays before and after it; the handler may rewrite it, and Change
+//   follows as for any other edit. Or it may refuse it by giving a reason: then the text box
+//   keeps its text, raises no Change, and shows the reason at the field.
 
 #include "events.h"
 #include "field_colours.h"
@@ -38,6 +40,16 @@ struct ElementNames
 {
     std::string objectName;
     std::string accessiblePrefix;
+};
+
+// Text pasted or dropped into a text box, as its Paste handler leaves it.
+struct PastedText
+{
+    std::string text; // UTF-8
+    std::string refusal; // why nothing lands; empty to let the text land
+    // The field's text that stays before and after it (what the paste replaces goes).
+    std::string before;
+    std::string after;
 };
 
 // The base of every control: not copyable, and destroyed through the contract.
@@ -117,7 +129,7 @@ public:
     Event<std::string&> Details;
     Event<std::string&> CopyLiteral;
     Event<std::string&> CopyViews;
-    Event<std::string&> Paste;
+    Event<PastedText&> Paste;
 
     struct IndexedEvents
     {
@@ -128,7 +140,7 @@ public:
         Event<int, std::string&> Details;
         Event<int, std::string&> CopyLiteral;
         Event<int, std::string&> CopyViews;
-        Event<int, std::string&> Paste;
+        Event<int, PastedText&> Paste;
     };
     void ForwardEvents(IndexedEvents& events, int Index)
     {
@@ -144,7 +156,7 @@ public:
         Details = forwardText(&IndexedEvents::Details);
         CopyLiteral = forwardText(&IndexedEvents::CopyLiteral);
         CopyViews = forwardText(&IndexedEvents::CopyViews);
-        Paste = forwardText(&IndexedEvents::Paste);
+        Paste = [&events, Index](PastedText& pasted) { Raise(events.Paste, Index, pasted); };
     }
 
 private:

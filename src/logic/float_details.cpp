@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -19,17 +20,18 @@ constexpr std::uint32_t QuietBit = (FractionMask + 1) >> 1;
 // Typographic minus, as in "128 − 127 = 1".
 constexpr const char* Minus = "\u2212";
 
-// The shortest text that reads back as the same single.
-std::string ShortestText(float value)
+// A figure as the float field writes it, 15 significant digits, which are right as written
+// (the shortest text that reads back as the single is not its value: 3e-45 for 2.8e-45);
+// negative zero keeps its sign here.
+std::string FieldText(float value)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-infinity" : "infinity";
-    std::array<char, 32> text {};
-    return { text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr };
+    if (value == 0.0f && std::signbit(value))
+        return "-0";
+    return SingleToText(value);
 }
 
+// C's form, the one a compiler and the float field read exactly: the exponent letter p and the
+// power of two after it follow C; the hex digits are upper case as in every hex text here.
 std::string HexFloat(float value)
 {
     std::array<char, 32> text {};
@@ -37,6 +39,11 @@ std::string HexFloat(float value)
         = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex).ptr;
     std::string digits(text.data(), end);
     const bool negative = digits.front() == '-';
+    for (char& digit : digits) {
+        if (digit == 'p')
+            break;
+        digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    }
     return (negative ? "-0x" : "0x") + digits.substr(negative ? 1 : 0);
 }
 
@@ -73,8 +80,8 @@ std::string ExponentLine(std::uint32_t biased, std::uint32_t fraction)
 std::string NeighboursLine(float value)
 {
     constexpr float infinity = std::numeric_limits<float>::infinity();
-    const std::string below = "Next below: " + ShortestText(std::nextafter(value, -infinity));
-    const std::string above = "next above: " + ShortestText(std::nextafter(value, infinity));
+    const std::string below = "Next below: " + FieldText(std::nextafter(value, -infinity));
+    const std::string above = "next above: " + FieldText(std::nextafter(value, infinity));
     if (value == infinity)
         return below + "\n";
     if (value == -infinity)
@@ -87,7 +94,7 @@ std::string NeighboursLine(float value)
 std::string UlpLine(std::uint32_t biased)
 {
     const int power = LastFractionBitPower(biased);
-    return "One ulp: " + ShortestText(std::ldexp(1.0f, power)) + " (2^" + std::to_string(power)
+    return "One ulp: " + FieldText(std::ldexp(1.0f, power)) + " (2^" + std::to_string(power)
         + ")\n";
 }
 
@@ -95,7 +102,7 @@ std::string UlpLine(std::uint32_t biased)
 std::string Reading(float value, bool subnormal)
 {
     if (!std::isfinite(value))
-        return ShortestText(value);
+        return FieldText(value);
     return subnormal ? ExactDecimal(value) + ", subnormal" : ExactDecimal(value);
 }
 
@@ -132,7 +139,7 @@ std::string FloatDetails(std::uint32_t bits)
     }
     if (std::isfinite(value)) {
         text += "Exact value: " + ExactDecimal(value) + "\n";
-        text += "Hex float: " + HexFloat(value) + "\n";
+        text += "Hex float (C form): " + HexFloat(value) + "\n";
     }
     text += NeighboursLine(value);
     if (std::isfinite(value))

@@ -9,8 +9,9 @@
 namespace tallyvex {
 
 // The single whose IEEE 754 pattern is `bits`: its class, sign, biased and unbiased exponent,
-// fraction field, exact decimal value, hexadecimal float form, neighbours and the gap between
-// neighbours (one ulp), and for a NaN its payload and quiet bit.
+// fraction field, exact decimal value, hexadecimal float form as C writes it, neighbours and the
+// gap between neighbours (one ulp) as the float field writes numbers, and for a NaN its payload
+// and quiet bit.
 std::string FloatDetails(std::uint32_t bits);
 
 // The 16 bits of `word` read as an IEEE 754 half (binary16) and as bfloat16, each exactly.

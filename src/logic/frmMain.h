@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tallyvex {
@@ -102,13 +103,17 @@ public:
     void txtAscii_CopyLiteral(std::string& Text);
     void txtFloat_CopyLiteral(std::string& Text);
     void CopyAllViews(std::string& Text);
-    void NumberField_Paste(std::string& Text);
-    void txtFloat_Paste(std::string& Text);
+    void txtByte_Paste(int Index, PastedText& Pasted);
+    void txtWord_Paste(int Index, PastedText& Pasted);
+    void txtLong_Paste(PastedText& Pasted);
+    void txtAscii_Paste(PastedText& Pasted);
+    void txtFloat_Paste(PastedText& Pasted);
 
 private:
     void ConnectEvents();
     void ConnectDetails();
     void DescribeBit(int Index);
+    void NumberField_Paste(int bits, PastedText& Pasted);
     void LockField(TextBox& field);
     void UnlockField(TextBox& field);
     // `written` gives the text the refresh writes into the field for the bits as they are.
@@ -143,6 +148,14 @@ private:
     ControlArray<OptionButton>& optDec;
 
     bool Recalculating = false;
+    // A pasted float whose bits its text cannot carry (a NaN's payload): while the float
+    // field's text is the one that landed, it stands for these bits.
+    struct ExactPaste
+    {
+        std::string text;
+        std::uint32_t bits;
+    };
+    std::optional<ExactPaste> PastedFloatBits;
 };
 
 } // namespace tallyvex

@@ -49,10 +49,11 @@ void FrmMain::ConnectDetails()
     txtAscii.CopyViews = allViews;
     txtFloat.CopyViews = allViews;
 
-    txtByte.Paste = [this](int, std::string& Text) { NumberField_Paste(Text); };
-    txtWord.Paste = [this](int, std::string& Text) { NumberField_Paste(Text); };
-    txtLong.Paste = [this](std::string& Text) { NumberField_Paste(Text); };
-    txtFloat.Paste = [this](std::string& Text) { txtFloat_Paste(Text); };
+    txtByte.Paste = [this](int Index, PastedText& Pasted) { txtByte_Paste(Index, Pasted); };
+    txtWord.Paste = [this](int Index, PastedText& Pasted) { txtWord_Paste(Index, Pasted); };
+    txtLong.Paste = [this](PastedText& Pasted) { txtLong_Paste(Pasted); };
+    txtAscii.Paste = [this](PastedText& Pasted) { txtAscii_Paste(Pasted); };
+    txtFloat.Paste = [this](PastedText& Pasted) { txtFloat_Paste(Pasted); };
 }
 
 // Each bit's meaning never changes, so its box and number carry it from the start.
@@ -134,22 +135,54 @@ void FrmMain::CopyAllViews(std::string& Text)
     }
 }
 
-void FrmMain::NumberField_Paste(std::string& Text)
+namespace {
+
+void Apply(const PasteReading& reading, PastedText& Pasted)
 {
-    switch (GetOption()) {
-    case DisplayMode::Hex:
-        Text = PastedLiteral(Text, LiteralKind::Hex);
-        return;
-    case DisplayMode::Unsigned:
-    case DisplayMode::Signed:
-        Text = PastedLiteral(Text, LiteralKind::Decimal);
-        return;
-    }
+    Pasted.text = reading.lands;
+    Pasted.refusal = reading.refusal;
 }
 
-void FrmMain::txtFloat_Paste(std::string& Text)
+} // namespace
+
+void FrmMain::NumberField_Paste(int bits, PastedText& Pasted)
 {
-    Text = PastedLiteral(Text, LiteralKind::Float);
+    const DisplayMode mode = GetOption();
+    Apply(PastedAmid(Pasted.before, Pasted.text, Pasted.after,
+              [mode, bits](std::string_view text) { return PastedInteger(text, mode, bits); }),
+        Pasted);
+}
+
+void FrmMain::txtByte_Paste(int, PastedText& Pasted)
+{
+    NumberField_Paste(BitsPerByte, Pasted);
+}
+
+void FrmMain::txtWord_Paste(int, PastedText& Pasted)
+{
+    NumberField_Paste(BitsPerWord, Pasted);
+}
+
+void FrmMain::txtLong_Paste(PastedText& Pasted)
+{
+    NumberField_Paste(BitsPerValue, Pasted);
+}
+
+void FrmMain::txtAscii_Paste(PastedText& Pasted)
+{
+    Apply(PastedCharacters(Pasted.text), Pasted);
+}
+
+// The text lands and raises Change, which reads it back: a NaN's payload would be lost there,
+// so the bits wait for it.
+void FrmMain::txtFloat_Paste(PastedText& Pasted)
+{
+    const PasteReading reading = PastedAmid(Pasted.before, Pasted.text, Pasted.after, PastedFloat);
+    Apply(reading, Pasted);
+    PastedFloatBits.reset();
+    if (reading.exactBits)
+        PastedFloatBits
+            = ExactPaste { Pasted.before + reading.lands + Pasted.after, *reading.exactBits };
 }
 
 } // namespace tallyvex

@@ -61,9 +61,19 @@ void FrmMain::txtlong_Change()
 
 void FrmMain::txtFloat_Change()
 {
-    if (Recalculating)
+    // A refresh that writes other text ends what a paste left waiting.
+    if (Recalculating) {
+        if (PastedFloatBits && PastedFloatBits->text != txtFloat.Text())
+            PastedFloatBits.reset();
         return;
-    FloatToBin(StringToFloat(txtFloat.Text()));
+    }
+    const std::string text = txtFloat.Text();
+    if (PastedFloatBits && PastedFloatBits->text == text) {
+        WriteBits(0, BitsPerValue, PastedFloatBits->bits);
+        return;
+    }
+    PastedFloatBits.reset();
+    FloatToBin(StringToFloat(text));
 }
 
 void FrmMain::txtAscii_Change()

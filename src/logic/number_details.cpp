@@ -31,9 +31,42 @@ std::string BinaryDigits(std::uint32_t value, int count)
     return digits;
 }
 
-bool IsPrintable(char32_t character)
+// The names of the codes whose character shows as a picture or as nothing.
+constexpr std::string_view kControlNames[] = { "NUL", "SOH, start of heading", "STX, start of text",
+    "ETX, end of text", "EOT, end of transmission", "ENQ, enquiry", "ACK, acknowledge", "BEL, bell",
+    "BS, backspace", "HT, tab", "LF, line feed", "VT, vertical tab", "FF, form feed",
+    "CR, carriage return", "SO, shift out", "SI, shift in", "DLE, data link escape",
+    "DC1, device control 1", "DC2, device control 2", "DC3, device control 3",
+    "DC4, device control 4", "NAK, negative acknowledge", "SYN, synchronous idle",
+    "ETB, end of transmission block", "CAN, cancel", "EM, end of medium", "SUB, substitute",
+    "ESC, escape", "FS, file separator", "GS, group separator", "RS, record separator",
+    "US, unit separator" };
+
+std::string CharacterLine(std::uint8_t byte, std::string_view character)
 {
-    return character >= 0x20 && character != 0x7F && (character < 0x80 || character >= 0xA0);
+    const std::string shown(character);
+    if (byte == 0)
+        return "none: NUL, code 0, ends the text";
+    if (byte < 0x20)
+        return shown + " (" + std::string(kControlNames[byte]) + ")";
+    switch (byte) {
+    case 0x20:
+        return "space";
+    case 0x7F:
+        return shown + " (DEL, delete)";
+    case 0x81:
+    case 0x8D:
+    case 0x8F:
+    case 0x90:
+    case 0x9D:
+        return shown + " (unassigned in Windows-1252)";
+    case 0xA0:
+        return "no-break space";
+    case 0xAD:
+        return shown + " (soft hyphen)";
+    default:
+        return shown;
+    }
 }
 
 } // namespace
@@ -42,8 +75,7 @@ std::string ByteDetails(std::uint8_t byte, std::string_view character)
 {
     std::string text = "Binary: " + BinaryDigits(byte, 8) + "\n";
     text += "Octal: " + InBase(byte, 8) + "\n";
-    text += byte == 0 ? std::string("Character: none (code 0 ends the text)\n")
-                      : "Character: " + std::string(character) + "\n";
+    text += "Character: " + CharacterLine(byte, character) + "\n";
     return text;
 }
 
@@ -70,15 +102,10 @@ std::string AsciiDetails(std::uint32_t value)
     text += "\n";
     const std::string codes = AsciiCodes(value);
     const auto characters = DecodedUtf8(codes);
-    bool printable = characters && !characters->empty();
-    if (printable) {
-        for (char32_t character : *characters)
-            printable = printable && IsPrintable(character);
-    }
     if (codes.empty())
         text += "No characters: byte 0 is zero\n";
     else
-        text += printable ? "As UTF-8: " + Utf8Of(*characters) + "\n" : "Not UTF-8 text\n";
+        text += characters ? "As UTF-8: " + LegibleUtf8(*characters) + "\n" : "Not UTF-8 text\n";
     return text;
 }
 

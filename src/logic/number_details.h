@@ -12,7 +12,8 @@
 namespace tallyvex {
 
 // The byte in binary and octal, and as the character the field shows for it (UTF-8, given by
-// the caller since the character set belongs to the window).
+// the caller since the character set belongs to the window), named where it shows as a picture
+// or as nothing: "␉ (HT, tab)", "space", "⸗ (soft hyphen)", "(unassigned in Windows-1252)".
 std::string ByteDetails(std::uint8_t byte, std::string_view character);
 
 // The 32-bit value in the two display modes other than `mode`, in octal, and in binary in
@@ -20,7 +21,7 @@ std::string ByteDetails(std::uint8_t byte, std::string_view character);
 std::string LongDetails(std::uint32_t value, DisplayMode mode);
 
 // Each byte's code, byte 0 first, and the bytes before the first zero read as UTF-8 when they
-// form printable text.
+// are well formed, written legibly (LegibleUtf8).
 std::string AsciiDetails(std::uint32_t value);
 
 } // namespace tallyvex

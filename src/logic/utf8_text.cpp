@@ -1,5 +1,10 @@
 #include "utf8_text.h"
 
+#include "visible_characters.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
 #include <cstdint>
 
 namespace tallyvex {
@@ -37,6 +42,34 @@ std::string Utf8Of(std::u32string_view characters)
         }
     }
     return bytes;
+}
+
+std::string LegibleUtf8(std::u32string_view characters)
+{
+    constexpr char32_t firstControlPicture = 0x2400;
+    constexpr char32_t deletePicture = 0x2421;
+    std::u32string legible;
+    for (const char32_t character : characters) {
+        if (character == U' ' || ShowsAsItself(character))
+            legible += character;
+        else if (character > 0 && character < 0x20)
+            legible += firstControlPicture + character;
+        else if (character == 0x7F)
+            legible += deletePicture;
+        else {
+            std::array<char, 8> digits {};
+            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                static_cast<std::uint32_t>(character), 16)
+                                 .ptr;
+            std::string code(digits.data(), end);
+            for (char& digit : code)
+                digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+            code.insert(0, code.size() < 4 ? 4 - code.size() : 0, '0');
+            for (const char c : "[U+" + code + "]")
+                legible += static_cast<char32_t>(c);
+        }
+    }
+    return Utf8Of(legible);
 }
 
 std::optional<std::u32string> DecodedUtf8(std::string_view bytes)

@@ -11,6 +11,11 @@ namespace tallyvex {
 // The UTF-8 bytes of `characters`; a value that is no Unicode scalar value becomes U+FFFD.
 std::string Utf8Of(std::u32string_view characters);
 
+// `characters` in UTF-8 as a person can read them on one line: each control code 1-31 and 127
+// as its control picture, as the character field shows it, and every code point that is not
+// seen for itself (ShowsAsItself) but the space as "[U+XXXX]": "A\u00A0" gives "A[U+00A0]".
+std::string LegibleUtf8(std::u32string_view characters);
+
 // The characters of `bytes` when they are well-formed UTF-8 (no overlong forms, surrogates or
 // values beyond U+10FFFF), otherwise nothing.
 std::optional<std::u32string> DecodedUtf8(std::string_view bytes);

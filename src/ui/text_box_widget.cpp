@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace tallyvex::ui {
@@ -136,7 +137,7 @@ QMenu* TextBoxWidget::CreateContextMenu()
               });
           };
     menu->addSeparator();
-    copyEntry("Copy as C literal", "copy-c-literal", &TextBox::CopyLiteral);
+    copyEntry("Copy as C/C++ literal", "copy-c-literal", &TextBox::CopyLiteral);
     copyEntry("Copy all views", "copy-all-views", &TextBox::CopyViews);
     return menu;
 }
@@ -149,17 +150,24 @@ void TextBoxWidget::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-QString TextBoxWidget::Pasted(const QString& text) const
+std::optional<QString> TextBoxWidget::Pasted(const QString& text, int start, int end)
 {
     if (!owner_ || !owner_->Paste)
         return text;
     const QByteArray utf8 = text.toUtf8();
-    std::string pasted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    PastedText pasted { std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())), {},
+        this->text().left(start).toStdString(), this->text().mid(end).toStdString() };
     Raise(owner_->Paste, pasted);
+    if (!pasted.refusal.empty()) {
+        // Said at the field, where the user is looking, whether the mouse is there or not.
+        QToolTip::showText(mapToGlobal(QPoint(0, height())),
+            Qt::convertFromPlainText(FromUtf8(pasted.refusal), Qt::WhiteSpaceNormal), this);
+        return std::nullopt;
+    }
     // Text the handler leaves alone lands exactly as it came, even where UTF-8 cannot carry it.
-    return pasted == std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))
+    return pasted.text == std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))
         ? text
-        : FromUtf8(pasted);
+        : FromUtf8(pasted.text);
 }
 
 void TextBoxWidget::PasteFrom(QClipboard::Mode mode)
@@ -167,7 +175,10 @@ void TextBoxWidget::PasteFrom(QClipboard::Mode mode)
     const QString text = QGuiApplication::clipboard()->text(mode);
     if (isReadOnly() || (text.isEmpty() && !hasSelectedText()))
         return;
-    insert(Pasted(text));
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+    if (const std::optional<QString> landing = Pasted(text, start, end))
+        insert(*landing);
 }
 
 void TextBoxWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -190,8 +201,19 @@ void TextBoxWidget::dropEvent(QDropEvent* event)
         QLineEdit::dropEvent(event);
         return;
     }
+    // A drop goes in where it is dropped, and replaces nothing.
+    const int at = cursorPositionAt(event->position().toPoint());
+    const std::optional<QString> landing = Pasted(event->mimeData()->text(), at, at);
+    if (!landing) {
+        // The drop caret goes as when the drag leaves; the source keeps its text.
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave);
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
     QMimeData literal;
-    literal.setText(Pasted(event->mimeData()->text()));
+    literal.setText(*landing);
     QDropEvent drop(event->position(), event->possibleActions(), &literal, event->buttons(),
         event->modifiers(), event->type());
     drop.setDropAction(event->dropAction());

@@ -38,7 +38,8 @@ public:
 
     // The owner's details of the value, or an empty text when it has none.
     QString Details() const;
-    // The standard entries, then "Copy as C literal" and "Copy all views"; the caller owns it.
+    // The standard entries, then "Copy as C/C++ literal" and "Copy all views"; the caller owns
+    // it.
     QMenu* CreateContextMenu();
 
 protected:
@@ -62,8 +63,9 @@ private:
     void TypeInstead(std::int16_t KeyAscii);
     // The pixels a text may take and still show whole.
     int Room();
-    // The text as the owner's Paste handler leaves it.
-    QString Pasted(const QString& text) const;
+    // The text as the owner's Paste handler leaves it, or nothing when the handler refuses it,
+    // whose reason then shows at the field; it is to replace characters `start` to `end`.
+    std::optional<QString> Pasted(const QString& text, int start, int end);
     void PasteFrom(QClipboard::Mode mode);
 
     TextBox* owner_ = nullptr;

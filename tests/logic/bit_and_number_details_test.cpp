@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tallyvex {
 namespace {
@@ -33,12 +34,33 @@ TEST(BitDetails, TellWeightFloatRoleByteAndWord)
         EXPECT_EQ(BitDetails(c.bit), c.text) << c.bit;
 }
 
-TEST(NumberDetails, ByteInBinaryOctalAndAsItsCharacter)
+TEST(NumberDetails, ByteInBinaryOctalAndAsItsCharacterNamedWhereItShowsNone)
 {
     EXPECT_EQ(ByteDetails(0x41, "A"), "Binary: 0100 0001\nOctal: 101\nCharacter: A\n");
     EXPECT_EQ(ByteDetails(0xFF, "ÿ"), "Binary: 1111 1111\nOctal: 377\nCharacter: ÿ\n");
-    EXPECT_EQ(ByteDetails(0, ""),
-        "Binary: 0000 0000\nOctal: 0\nCharacter: none (code 0 ends the text)\n");
+    // The characters as the field shows them; the line ends with the name.
+    const struct
+    {
+        std::uint8_t byte;
+        const char* shown;
+        const char* line;
+    } cases[] = {
+        { 0x00, "", "Character: none: NUL, code 0, ends the text" },
+        { 0x09, "\u2409", "Character: \u2409 (HT, tab)" },
+        { 0x0A, "\u240A", "Character: \u240A (LF, line feed)" },
+        { 0x1B, "\u241B", "Character: \u241B (ESC, escape)" },
+        { 0x20, " ", "Character: space" },
+        { 0x7F, "\u2421", "Character: \u2421 (DEL, delete)" },
+        { 0x81, "\u2422", "Character: \u2422 (unassigned in Windows-1252)" },
+        { 0x9D, "\u2426", "Character: \u2426 (unassigned in Windows-1252)" },
+        { 0xA0, "\u00A0", "Character: no-break space" },
+        { 0xAD, "\u2E17", "Character: \u2E17 (soft hyphen)" },
+    };
+    for (const auto& c : cases) {
+        const std::string details = ByteDetails(c.byte, c.shown);
+        EXPECT_EQ(details.substr(details.find("Character:")), std::string(c.line) + "\n")
+            << int { c.byte };
+    }
 }
 
 TEST(NumberDetails, LongInTheOtherModesOctalAndBinary)
@@ -84,8 +106,11 @@ TEST(NumberDetails, AsciiCodesAndTheBytesReadAsUtf8)
             "Codes, byte 0 first: 226 (0xE2) 130 (0x82) 0 (0x00) 0 (0x00)\nNot UTF-8 text\n" },
         { "an overlong form", 0x000081C1,
             "Codes, byte 0 first: 193 (0xC1) 129 (0x81) 0 (0x00) 0 (0x00)\nNot UTF-8 text\n" },
-        { "a control character", 0x00004101,
-            "Codes, byte 0 first: 1 (0x01) 65 (0x41) 0 (0x00) 0 (0x00)\nNot UTF-8 text\n" },
+        { "control codes are UTF-8 too, shown as the field shows them", 0x00000941,
+            "Codes, byte 0 first: 65 (0x41) 9 (0x09) 0 (0x00) 0 (0x00)\nAs UTF-8: A\u2409\n" },
+        { "a no-break space by its code", 0x41A0C241,
+            "Codes, byte 0 first: 65 (0x41) 194 (0xC2) 160 (0xA0) 65 (0x41)\n"
+            "As UTF-8: A[U+00A0]A\n" },
         { "byte 0 zero", 0x41424300,
             "Codes, byte 0 first: 0 (0x00) 67 (0x43) 66 (0x42) 65 (0x41)\n"
             "No characters: byte 0 is zero\n" },

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace tallyvex {
 namespace {
@@ -34,7 +36,7 @@ TEST(CLiteral, IntegerFieldsInEachMode)
         EXPECT_EQ(IntegerLiteral(c.value, c.bits, c.mode), c.literal) << c.name;
 }
 
-TEST(CLiteral, FloatAsTheShortestTextThatReadsBack)
+TEST(CLiteral, FloatAsTheShortestTextThatReadsBackWithTheProgramsExponentLetter)
 {
     const struct
     {
@@ -45,9 +47,9 @@ TEST(CLiteral, FloatAsTheShortestTextThatReadsBack)
         { "3.14", 0x4048F5C3, "3.14f" },
         { "one needs a point", 0x3F800000, "1.0f" },
         { "negative zero", 0x80000000, "-0.0f" },
-        { "ten to the ten", 0x501502F9, "1e+10f" },
-        { "smallest subnormal", 0x00000001, "1e-45f" },
-        { "largest finite", 0x7F7FFFFF, "3.4028235e+38f" },
+        { "ten to the ten", 0x501502F9, "1E+10f" },
+        { "smallest subnormal", 0x00000001, "1E-45f" },
+        { "largest finite", 0x7F7FFFFF, "3.4028235E+38f" },
         { "plus infinity", 0x7F800000, "INFINITY" },
         { "minus infinity", 0xFF800000, "-INFINITY" },
         { "the NaN button's NaN", 0x7FC00000, "std::bit_cast<float>(0x7FC00000u)" },
@@ -68,6 +70,31 @@ TEST(CLiteral, CharactersAsAnEscapedString)
                             "1\xFF\x7F"),
         "\"\\0011\\377\\177\"");
     EXPECT_EQ(StringLiteral(""), "\"\"");
+    // No trigraph can form in C17 or C++14: "??/" would be a backslash there.
+    EXPECT_EQ(StringLiteral("?\?/"), "\"\\?\\?/\"");
+}
+
+TEST(CLiteral, CStringsReadBackAsTheirCodes)
+{
+    const struct
+    {
+        const char* name;
+        std::string literal;
+        std::optional<std::string> codes;
+    } cases[] = {
+        { "simple escapes", "\"\\'\\\"\\?\\\\\\a\\b\\f\\n\\r\\t\\v\"", "'\"?\\\a\b\f\n\r\t\v" },
+        { "octal takes at most three digits", "\"\\1011\"", "A1" },
+        { "hex takes every digit", "\"\\x41\"", "A" },
+        { "a character of the set", "\"\u20AC\"", "\x80" },
+        { "hex beyond a byte", "\"\\x141\"", std::nullopt },
+        { "octal beyond a byte", "\"\\777\"", std::nullopt },
+        { "unknown escape", "\"\\q\"", std::nullopt },
+        { "a lone quote", "\"", std::nullopt },
+        { "no quotes", "AB", std::nullopt },
+        { "a line inside", "\"A\nB\"", std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringLiteralCodes(c.literal), c.codes) << c.name;
 }
 
 TEST(CLiteral, BitsAsABinaryLiteral)

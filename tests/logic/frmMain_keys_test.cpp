@@ -107,7 +107,11 @@ TEST_F(FormTest, KeypadEnterCommitsToo)
 
 TEST_F(FormTest, PastedTextLongerThanTheLimitDoesNotBlockTyping)
 {
-    PasteOver("txtByte(0)", QStringLiteral("123"));
+    // A paste that would make the text too long is refused; a screen reader's edit, which
+    // goes in as an insertion does, is not filtered.
+    ClickInto("txtByte(0)");
+    Field("txtByte(0)")->selectAll();
+    Field("txtByte(0)")->insert(QStringLiteral("123"));
     EXPECT_EQ(Value(), 0u) << "three hex digits are not a byte";
     QTest::keyClicks(Field("txtByte(0)"), "4");
     EXPECT_EQ(TextOf("txtByte(0)"), "1234");

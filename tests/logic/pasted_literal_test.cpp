@@ -1,75 +1,235 @@
+#include "c_literal.h"
+#include "field_readers.h"
+#include "field_texts.h"
+#include "float_details.h"
 #include "pasted_literal.h"
+#include "single_byte_charset.h"
+#include "utf8_text.h"
 
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace tallyvex {
 namespace {
 
-struct Paste
+// What lands, or a part of the reason when nothing does.
+struct IntegerPaste
 {
     const char* name;
-    LiteralKind kind;
+    DisplayMode mode;
+    int bits;
     std::string pasted;
     std::string lands;
+    std::string refusedFor = {};
 };
 
-TEST(PastedLiteral, LiteralsLandAsTheirBareDigits)
+constexpr DisplayMode Hex = DisplayMode::Hex;
+constexpr DisplayMode Unsigned = DisplayMode::Unsigned;
+constexpr DisplayMode Signed = DisplayMode::Signed;
+
+void ExpectPaste(const PasteReading& reading, const std::string& lands,
+    const std::string& refusedFor, const char* name)
 {
-    const Paste cases[] = {
-        { "hex, C prefix and separator", LiteralKind::Hex, "0xdead_beef", "DEADBEEF" },
-        { "hex, upper-case prefix", LiteralKind::Hex, "0X1F", "1F" },
-        { "hex, assembler suffix", LiteralKind::Hex, "0FFh", "0FF" },
-        { "hex, upper-case assembler suffix", LiteralKind::Hex, "41H", "41" },
-        { "hex, unsigned suffix", LiteralKind::Hex, "0x41424344u", "41424344" },
-        { "hex, unsigned long long suffix", LiteralKind::Hex, "0xFFULL", "FF" },
-        { "hex, long long unsigned suffix", LiteralKind::Hex, "0x10llu", "10" },
-        { "hex, long suffix", LiteralKind::Hex, "0x7fL", "7F" },
-        { "hex, C++ digit separators", LiteralKind::Hex, "0xDEAD'BEEF", "DEADBEEF" },
-        { "hex, spaces between groups", LiteralKind::Hex, "de ad be ef", "DEADBEEF" },
-        { "hex, blanks around it", LiteralKind::Hex, "  0x44\n", "44" },
-        { "hex, plain lower-case digits", LiteralKind::Hex, "ff", "FF" },
-        { "decimal, C++ separators", LiteralKind::Decimal, "1'000'000", "1000000" },
-        { "decimal, underscores", LiteralKind::Decimal, "4_294_967_295", "4294967295" },
-        { "decimal, spaces between groups", LiteralKind::Decimal, "65 535", "65535" },
-        { "decimal, negative with suffix", LiteralKind::Decimal, "-559038737L", "-559038737" },
-        { "decimal, unsigned suffix", LiteralKind::Decimal, "4294967295u", "4294967295" },
-        { "decimal, fraction kept", LiteralKind::Decimal, "1'234.5", "1234.5" },
-        { "float suffix", LiteralKind::Float, "3.14f", "3.14" },
-        { "float suffix, upper case", LiteralKind::Float, "-2.5F", "-2.5" },
-        { "float suffix after an exponent", LiteralKind::Float, "1e-45f", "1e-45" },
-        { "float suffix after a point", LiteralKind::Float, "1.f", "1." },
-    };
-    for (const Paste& c : cases)
-        EXPECT_EQ(PastedLiteral(c.pasted, c.kind), c.lands) << c.name;
+    if (refusedFor.empty()) {
+        EXPECT_EQ(reading.lands, lands) << name;
+        EXPECT_EQ(reading.refusal, "") << name;
+    } else {
+        EXPECT_EQ(reading.lands, "") << name;
+        EXPECT_NE(reading.refusal.find(refusedFor), std::string::npos)
+            << name << ": " << reading.refusal;
+        EXPECT_TRUE(reading.refusal.starts_with("Not pasted: ")) << name;
+    }
 }
 
-TEST(PastedLiteral, OtherTextLandsUnchanged)
+TEST(PastedLiteral, IntegerFieldsInEachMode)
 {
-    const Paste cases[] = {
-        { "hex, prefix alone", LiteralKind::Hex, "0x", "0x" },
-        { "hex, doubled separator", LiteralKind::Hex, "DE__AD", "DE__AD" },
-        { "hex, leading separator", LiteralKind::Hex, "_FF", "_FF" },
-        { "hex, trailing separator", LiteralKind::Hex, "FF_", "FF_" },
-        { "hex, two spaces between groups", LiteralKind::Hex, "DE  AD", "DE  AD" },
-        { "hex, prefix and assembler suffix", LiteralKind::Hex, "0x12h", "0x12h" },
-        { "hex, not digits", LiteralKind::Hex, "0xZZ", "0xZZ" },
-        { "hex, a negative number", LiteralKind::Hex, "-1", "-1" },
-        { "hex, other alphabets", LiteralKind::Hex, "０x４４", "０x４４" },
-        { "decimal, a comma is not a point", LiteralKind::Decimal, "1,5", "1,5" },
-        { "decimal, hex literal", LiteralKind::Decimal, "0x10", "0x10" },
-        { "decimal, suffix after a fraction", LiteralKind::Decimal, "1.5u", "1.5u" },
-        { "decimal, text after the number", LiteralKind::Decimal, "12-3", "12-3" },
-        { "decimal, sign alone", LiteralKind::Decimal, "-", "-" },
-        { "float, no suffix", LiteralKind::Float, "3.14", "3.14" },
-        { "float, infinity is no literal", LiteralKind::Float, "inff", "inff" },
-        { "float, hex float", LiteralKind::Float, "0x1p3f", "0x1p3f" },
-        { "float, suffix alone", LiteralKind::Float, "f", "f" },
-        { "float, two points", LiteralKind::Float, "1.2.3f", "1.2.3f" },
-        { "empty", LiteralKind::Hex, "", "" },
+    const IntegerPaste cases[] = {
+        { "hex, C prefix and separator", Hex, 32, "0xdead_beef", "DEADBEEF" },
+        { "hex, upper-case prefix", Hex, 32, "0X1F", "1F" },
+        { "hex, assembler suffix, zero dropped to fit", Hex, 8, "0FFh", "FF" },
+        { "hex, upper-case assembler suffix", Hex, 8, "41H", "41" },
+        { "hex, C suffixes", Hex, 32, "0x41424344u", "41424344" },
+        { "hex, unsigned long long suffix", Hex, 16, "0xFFULL", "FF" },
+        { "hex, C++ digit separators", Hex, 32, "0xDEAD'BEEF", "DEADBEEF" },
+        { "hex, spaced pairs", Hex, 32, "de ad be ef", "DEADBEEF" },
+        { "hex, blanks around", Hex, 8, "  0x44\n", "44" },
+        { "hex, lower-case digits", Hex, 8, "ff", "FF" },
+        { "hex, code's binary literal", Hex, 32, "0b1010", "A" },
+        { "hex, the Low Word's own 0B10", Hex, 16, "0B10", "0B10" },
+        { "hex, 0b followed by other digits is hex", Hex, 16, "0b12", "0B12" },
+        { "hex, zero-padded beyond the field", Hex, 32, "0x0000000012", "00000012" },
+        { "hex, too big for a byte", Hex, 8, "0x1FF", "", "which holds 00 to FF" },
+        { "hex, a negative number", Hex, 32, "-1", "", "which holds 00000000 to FFFFFFFF" },
+        { "hex, a fraction", Hex, 32, "1.5", "", "has a point" },
+        { "hex, a comma", Hex, 32, "1,000", "", "not a number in Hex mode" },
+        { "hex, doubled separator", Hex, 16, "DE__AD", "", "not a number" },
+        { "hex, prefix alone", Hex, 16, "0x", "", "not a number" },
+        { "hex, other alphabets", Hex, 16, "０x４４", "", "not a number" },
+        { "unsigned, commas", Unsigned, 32, "1,000,000", "1000000" },
+        { "unsigned, space", Unsigned, 32, "1 000", "1000" },
+        { "unsigned, no-break space", Unsigned, 32, "1\u00A0000", "1000" },
+        { "unsigned, thin space", Unsigned, 32, "1\u2009000", "1000" },
+        { "unsigned, narrow no-break space", Unsigned, 32, "1\u202F000\u202F000", "1000000" },
+        { "unsigned, code's separators in any grouping", Unsigned, 32, "4_294_96'7_295",
+            "4294967295" },
+        { "unsigned, C suffix", Unsigned, 32, "4294967295u", "4294967295" },
+        { "unsigned, plus sign", Unsigned, 8, "+1", "1" },
+        { "unsigned, hex literal lands as decimal", Unsigned, 8, "0xFF", "255" },
+        { "unsigned, binary literal", Unsigned, 16, "0b1010", "10" },
+        { "unsigned, upper-case binary prefix", Unsigned, 16, "0B10", "2" },
+        { "unsigned, zero-padded beyond the field", Unsigned, 8, "000012", "012" },
+        { "unsigned, comma in groups of two", Unsigned, 32, "1,00", "", "groups of three" },
+        { "unsigned, a comma is no decimal point", Unsigned, 32, "1,5", "", "never a decimal" },
+        { "unsigned, a point is no digit group", Unsigned, 32, "1.000", "", "has a point" },
+        { "unsigned, exponent form", Unsigned, 32, "1e3", "", "write 1000, or 0x1E3" },
+        { "unsigned, hex digits", Unsigned, 32, "DEADBEEF", "", "write 0xDEADBEEF" },
+        { "unsigned, beyond the byte", Unsigned, 8, "256", "", "which holds 0 to 255" },
+        { "unsigned, beyond 32 bits", Unsigned, 32, "4294967296", "", "0 to 4294967295" },
+        { "unsigned, negative", Unsigned, 16, "-1", "", "which holds 0 to 65535" },
+        { "unsigned, words", Unsigned, 32, "hello", "", "not a number" },
+        { "unsigned, blanks only", Unsigned, 32, "  ", "", "holds no number" },
+        { "unsigned, text after the number", Unsigned, 32, "12 apples", "", "not a number" },
+        { "signed, the smallest integer as C writes it", Signed, 32, "(-2147483647 - 1)",
+            "-2147483648" },
+        { "signed, the same without spaces", Signed, 32, "(-2147483647-1)", "-2147483648" },
+        { "signed, negative with suffix", Signed, 32, "-559038737L", "-559038737" },
+        { "signed, hex literal is the pattern", Signed, 8, "0xFF", "-1" },
+        { "signed, top bit pattern", Signed, 32, "0x80000000", "-2147483648" },
+        { "signed, negative hex", Signed, 8, "-0x80", "-128" },
+        { "signed, plus sign", Signed, 8, "+127", "127" },
+        { "signed, negative zero", Signed, 8, "-0", "0" },
+        { "signed, zero-padded negative", Signed, 8, "-00001", "-001" },
+        { "signed, beyond the top", Signed, 32, "2147483648", "", "-2147483648 to 2147483647" },
+        { "signed, beyond the bottom", Signed, 8, "-129", "", "which holds -128 to 127" },
+        { "signed, a difference is no number", Signed, 32, "12-3", "", "not a number" },
+        { "empty lands as it is", Signed, 32, "", "" },
     };
-    for (const Paste& c : cases)
-        EXPECT_EQ(PastedLiteral(c.pasted, c.kind), c.lands) << c.name;
+    for (const IntegerPaste& c : cases)
+        ExpectPaste(PastedInteger(c.pasted, c.mode, c.bits), c.lands, c.refusedFor, c.name);
+}
+
+struct FloatPaste
+{
+    const char* name;
+    std::string pasted;
+    std::string lands;
+    std::string refusedFor = {};
+};
+
+TEST(PastedLiteral, FloatField)
+{
+    const FloatPaste cases[] = {
+        { "suffix", "3.14f", "3.14" },
+        { "upper-case suffix", "-2.5F", "-2.5" },
+        { "plus sign", "+1.5f", "1.5" },
+        { "suffix after an exponent", "1e-45f", "1e-45" },
+        { "suffix after a point", "1.f", "1." },
+        { "no suffix", " 3.14 ", "3.14" },
+        { "digit groups before the point", "1,000.5", "1000.5" },
+        { "negative zero", "-0.0f", "-0.0" },
+        { "the hover's hex float", "0x1.921fb6p+1", "3.14159274101257" },
+        { "hex float with suffix", "0x1p3f", "8" },
+        { "upper-case hex float", "-0X1.8P-1", "-0.75" },
+        { "smallest subnormal as a hex float", "0x0.000002p-126", "1.40129846432482E-45" },
+        { "infinity as C writes it", "INFINITY", "INF" },
+        { "minus infinity", "-INFINITY", "-INF" },
+        { "the field's own infinity", "-INF", "-INF" },
+        { "NaN", "nan", "NAN" },
+        { "the field's own negative NaN", "-NAN", "-NAN" },
+        { "a pattern", "std::bit_cast<float>(0x3F800000u)", "1" },
+        { "too small: the nearest single", "1e-50", "0" },
+        { "too small, negative: negative zero", "-1e-50", "-0" },
+        { "nearer the smallest subnormal than zero", "7.1e-46", "7.1e-46" },
+        { "too large", "1e39", "", "beyond the single range" },
+        { "too large as a hex float", "0x1p128", "", "beyond the single range" },
+        { "a comma is no decimal point", "1,5", "", "the decimal point is \".\"" },
+        { "a hex integer", "0x41", "", "needs its exponent (0x41p+0)" },
+        { "two points", "1.2.3f", "", "not a number" },
+        { "infinity is no literal with a suffix", "inff", "", "not a number" },
+        { "a suffix alone", "f", "", "not a number" },
+        { "a pattern beyond 32 bits", "std::bit_cast<float>(0x100000000u)", "", "not a number" },
+    };
+    for (const FloatPaste& c : cases) {
+        const PasteReading reading = PastedFloat(c.pasted);
+        ExpectPaste(reading, c.lands, c.refusedFor, c.name);
+        EXPECT_FALSE(reading.exactBits) << c.name;
+    }
+}
+
+TEST(PastedLiteral, ANaNsPayloadAndSignComeWithItsText)
+{
+    const struct
+    {
+        std::string pasted;
+        const char* lands;
+        std::uint32_t bits;
+    } cases[] = {
+        { "std::bit_cast<float>(0x7FC00001u)", "NAN", 0x7FC00001 },
+        { "std::bit_cast<float>(0xFF800001u)", "-NAN", 0xFF800001 },
+        { "bit_cast<float>( 0x7fa00000 )", "NAN", 0x7FA00000 },
+    };
+    for (const auto& c : cases) {
+        const PasteReading reading = PastedFloat(c.pasted);
+        EXPECT_EQ(reading.lands, c.lands) << c.pasted;
+        EXPECT_EQ(reading.exactBits, c.bits) << c.pasted;
+    }
+}
+
+TEST(PastedLiteral, CharacterFieldReadsAWholeCString)
+{
+    const struct
+    {
+        const char* name;
+        std::string pasted;
+        std::string lands;
+    } cases[] = {
+        { "escapes", "\"AB\\\"\\n\"", "AB\"\u240A" },
+        { "octal, hex and the question mark", "\"\\101\\x42\\?\\\\\"", "AB?\\" },
+        { "a byte beyond ASCII", "\"\\200\"", "\u20AC" },
+        { "ends at a zero byte", "\"A\\0B\"", "A" },
+        { "characters as they are", "\"é\"", "é" },
+        { "plain text lands as it is", "0x41", "0x41" },
+        { "two literals land as they are", "\"a\" \"b\"", "\"a\" \"b\"" },
+        { "an escape beyond a byte", "\"\\x100\"", "\"\\x100\"" },
+        { "a quote inside", "\"a\"b\"", "\"a\"b\"" },
+    };
+    for (const auto& c : cases)
+        ExpectPaste(PastedCharacters(c.pasted), c.lands, "", c.name);
+}
+
+// The field's text around a paste stays; the whole is what must read.
+TEST(PastedLiteral, AmidTheFieldsText)
+{
+    const auto hexByte = [](std::string_view text) { return PastedInteger(text, Hex, 8); };
+    const auto unsignedValue
+        = [](std::string_view text) { return PastedInteger(text, Unsigned, 32); };
+    const struct
+    {
+        const char* name;
+        std::function<PasteReading(std::string_view)> read;
+        std::string before;
+        std::string pasted;
+        std::string after;
+        std::string lands;
+        std::string refusedFor = {};
+    } cases[] = {
+        { "a digit in a hex byte", hexByte, "1", "a", "", "A" },
+        { "a group after the leading digits", unsignedValue, "1", ",000", "", "000" },
+        { "a digit in the middle", unsignedValue, "1", "2", "3", "2" },
+        { "an exponent after a float's digits", PastedFloat, "1.5", "e3", "", "e3" },
+        { "a minus before a float's digits", PastedFloat, "", "-", "5", "-" },
+        { "too long for a hex byte", hexByte, "00", "12", "", "", "paste over its whole text" },
+        { "a point amid an integer", unsignedValue, "1", ".", "5", "", "has a point" },
+        { "a literal amid a float's digits", PastedFloat, "1", "std::bit_cast<float>(0x0u)", "", "",
+            "not a number" },
+        { "nothing around reads the paste alone", hexByte, "", "0x1F", "", "1F" },
+    };
+    for (const auto& c : cases)
+        ExpectPaste(PastedAmid(c.before, c.pasted, c.after, c.read), c.lands, c.refusedFor, c.name);
 }
 
 TEST(PastedLiteral, TextOfAnyLengthAndAlphabetIsSafe)
@@ -77,10 +237,91 @@ TEST(PastedLiteral, TextOfAnyLengthAndAlphabetIsSafe)
     std::string noise;
     for (int i = 0; i < 100000; ++i)
         noise += static_cast<char>(i * 7919 % 256);
-    for (const LiteralKind kind : { LiteralKind::Hex, LiteralKind::Decimal, LiteralKind::Float })
-        EXPECT_EQ(PastedLiteral(noise, kind), noise);
-    const std::string digits(100000, '7');
-    EXPECT_EQ(PastedLiteral(digits + "u", LiteralKind::Decimal), digits);
+    for (const DisplayMode mode : AllDisplayModes)
+        EXPECT_FALSE(PastedInteger(noise, mode, 32).refusal.empty());
+    EXPECT_FALSE(PastedFloat(noise).refusal.empty());
+    const std::string refusal = PastedInteger(std::string(100000, '7') + "u", Unsigned, 32).refusal;
+    EXPECT_LT(refusal.size(), 200u) << "a long text is shortened in the reason";
+    EXPECT_EQ(PastedInteger(std::string(100000, '0') + "7", Unsigned, 32).lands, "0000000007");
+}
+
+// The bits of a field as the window reads its text: the reader of the field's width.
+std::uint32_t FieldBits(const std::string& text, DisplayMode mode, int bits)
+{
+    switch (bits) {
+    case 8:
+        return static_cast<std::uint8_t>(StringToByte(mode, text));
+    case 16:
+        return static_cast<std::uint16_t>(StringToWord(mode, text));
+    default:
+        return LongPattern(StringTotLong(mode, text));
+    }
+}
+
+std::vector<std::uint32_t> SampleValues()
+{
+    std::vector<std::uint32_t> values { 0, 1, 0x7F, 0x80, 0xFF, 0x7FFF, 0x8000, 0xFFFF, 0x7FFFFFFF,
+        0x80000000, 0xFFFFFFFF, 0xDEADBEEF, 0x3F800000, 0x00000001, 0x807FFFFF, 0x7F800000,
+        0xFF800000, 0x7FC00000, 0x7FC00001, 0xFFC00001, 0x7F800001, 0xFFBFFFFF };
+    for (std::uint32_t x = 0x12345678; values.size() < 2000; x = x * 1664525u + 1013904223u)
+        values.push_back(x);
+    return values;
+}
+
+// Every literal the program copies, and every text it writes into a field, pasted into the
+// same field in the same mode, gives the same bits.
+TEST(PastedLiteral, WhatTheProgramWritesPastesBackAsTheSameBits)
+{
+    for (const std::uint32_t value : SampleValues()) {
+        for (const DisplayMode mode : AllDisplayModes) {
+            for (const int bits : { 8, 16, 32 }) {
+                const std::uint32_t field = bits == 32 ? value : value & ((1u << bits) - 1);
+                for (const std::string& text :
+                    { IntegerLiteral(field, bits, mode), NumberText(field, bits, mode) }) {
+                    const PasteReading reading = PastedInteger(text, mode, bits);
+                    ASSERT_EQ(reading.refusal, "") << text;
+                    EXPECT_EQ(FieldBits(reading.lands, mode, bits), field) << text;
+                }
+            }
+        }
+        const auto single = std::bit_cast<float>(value);
+        const std::string details = FloatDetails(value);
+        const auto line = [&details](const std::string& label) {
+            const std::size_t start = details.find(label);
+            if (start == std::string::npos)
+                return std::string();
+            const std::size_t from = start + label.size();
+            return details.substr(from, details.find('\n', from) - from);
+        };
+        std::vector<std::string> texts { FloatLiteral(value), line("Hex float (C form): "),
+            line("Exact value: ") };
+        // The field writes negative zero as 0 and every NaN of a sign alike.
+        if (value != 0x80000000 && (single == single || (value & 0x7FFFFF) == 0x400000))
+            texts.push_back(SingleToText(single));
+        for (const std::string& text : texts) {
+            if (text.empty())
+                continue;
+            const PasteReading reading = PastedFloat(text);
+            ASSERT_EQ(reading.refusal, "") << text;
+            const std::uint32_t landed = reading.exactBits
+                ? *reading.exactBits
+                : std::bit_cast<std::uint32_t>(StringToFloat(reading.lands));
+            EXPECT_EQ(landed, value) << text;
+        }
+    }
+}
+
+TEST(PastedLiteral, CopiedCharactersPasteBackAsTheSameCodes)
+{
+    std::string codes;
+    for (int code = 1; code < 256; ++code)
+        codes += static_cast<char>(code);
+    EXPECT_EQ(StringLiteralCodes(StringLiteral(codes)), codes);
+    for (std::size_t at = 0; at + 4 <= codes.size(); ++at) {
+        const std::string four = codes.substr(at, 4);
+        const std::string lands = PastedCharacters(StringLiteral(four)).lands;
+        EXPECT_EQ(CodesOfText(DecodedUtf8(lands).value_or(U"")), four) << at;
+    }
 }
 
 } // namespace

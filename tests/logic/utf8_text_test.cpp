@@ -21,5 +21,39 @@ TEST(Utf8Text, RefusesMalformedBytes)
         EXPECT_FALSE(DecodedUtf8(bytes)) << bytes;
 }
 
+// Every code point that a person could not see, or that breaks the line, by its number.
+TEST(Utf8Text, LegibleLinesNameWhatCannotBeSeen)
+{
+    const struct
+    {
+        const char* name;
+        std::u32string characters;
+        const char* line;
+    } cases[] = {
+        { "letters and symbols as they are", U"A\u00A9\u20AC\U0001F600",
+            "A\u00A9\u20AC\U0001F600" },
+        { "a space as it is", U"A B", "A B" },
+        { "control codes as their pictures", U"A\t\x1B\x7F", "A\u2409\u241B\u2421" },
+        { "a C1 control code", U"\u0085", "[U+0085]" },
+        { "line separator", U"\u2028", "[U+2028]" },
+        { "paragraph separator", U"\u2029", "[U+2029]" },
+        { "no-break space", U"\u00A0", "[U+00A0]" },
+        { "soft hyphen", U"\u00AD", "[U+00AD]" },
+        { "zero-width space", U"\u200B", "[U+200B]" },
+        { "byte order mark", U"\uFEFF", "[U+FEFF]" },
+        { "thin space", U"\u2009", "[U+2009]" },
+        { "a noncharacter", U"\uFDD0", "[U+FDD0]" },
+        { "a plane's last noncharacter", U"\U0010FFFF", "[U+10FFFF]" },
+        { "private use", U"\uE000", "[U+E000]" },
+        { "private use plane", U"\U000F0000", "[U+F0000]" },
+        { "unassigned", U"\u0378", "[U+0378]" },
+        { "unassigned beyond the first plane", U"\U0002FFFD", "[U+2FFFD]" },
+        { "a variation selector", U"\uFE0F", "[U+FE0F]" },
+        { "a letter beyond the first plane", U"\U00010400", "\U00010400" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LegibleUtf8(c.characters), c.line) << c.name;
+}
+
 } // namespace
 } // namespace tallyvex

@@ -78,7 +78,7 @@ TEST_F(DetailsTest, HoveringOverTheFloatTellsWhatTheCurrentBitsMean)
     const QString details = Hover(Field("txtFloat"));
     EXPECT_TRUE(details.contains("Exponent: 128 − 127 = 1")) << details.toStdString();
     EXPECT_TRUE(details.contains("Exact value: 3.1400001049041748046875")) << details.toStdString();
-    EXPECT_TRUE(details.contains("Hex float: 0x1.91eb86p+1")) << details.toStdString();
+    EXPECT_TRUE(details.contains("Hex float (C form): 0x1.91EB86p+1")) << details.toStdString();
 
     // The value changes under the resting mouse: the next tooltip is of the new bits.
     ClickBit(31);
@@ -116,7 +116,7 @@ TEST_F(DetailsTest, EveryFieldAndBitHasDetailsOnHoverAndForScreenReaders)
     EXPECT_TRUE(Hover(Field("txtByte(1)")).endsWith("Character: A"));
     // The character of a control code is shown as the field shows it.
     SetValueAndLeave(0x01);
-    EXPECT_TRUE(Hover(Field("txtByte(0)")).endsWith("Character: \u2401"));
+    EXPECT_TRUE(Hover(Field("txtByte(0)")).endsWith("Character: \u2401 (SOH, start of heading)"));
 }
 
 TEST_F(DetailsTest, TheFieldBeingEditedDescribesTheValueTyped)
@@ -179,6 +179,63 @@ TEST_F(DetailsTest, CopyAsCLiteralGivesTheFieldsValueInItsMode)
     }
 }
 
+// Copied and pasted into the same field in the same mode, a literal gives the same bits.
+TEST_F(DetailsTest, CopiedLiteralsPasteBackAsTheSameBits)
+{
+    const std::uint32_t values[]
+        = { 0x80000000, 0x7FFFFFFF, 0xFFFFFFFF, 0, 0xDEADBEEF, 0x7FC00001, 0xFFC00001, 0x7F800001,
+              0xFF800000, 0x00000001, 0x80000001, 0x3F3F3F3F, 0x0A09225C, 0xFF818D90 };
+    const struct
+    {
+        const char* field;
+        std::uint32_t bits; // the bits the field shows
+    } fields[] = { { "txtByte(0)", 0x000000FF }, { "txtByte(1)", 0x0000FF00 },
+        { "txtByte(2)", 0x00FF0000 }, { "txtByte(3)", 0xFF000000 }, { "txtWord(0)", 0x0000FFFF },
+        { "txtWord(1)", 0xFFFF0000 }, { "txtLong", 0xFFFFFFFF }, { "txtFloat", 0xFFFFFFFF } };
+    for (const DisplayMode mode : AllDisplayModes) {
+        ClickOption(mode);
+        for (const std::uint32_t value : values) {
+            for (const auto& field : fields) {
+                SetValueAndLeave(value);
+                ChooseFromContextMenu(field.field, "copy-c-literal");
+                const QString literal = QApplication::clipboard()->text();
+                SetValueAndLeave(~value);
+                PasteOver(field.field, literal);
+                LeaveFields();
+                EXPECT_EQ(Value() & field.bits, value & field.bits)
+                    << field.field << " " << literal.toStdString();
+            }
+            // The characters before the first zero byte.
+            SetValueAndLeave(value);
+            const std::string characters = TextOf("txtAscii");
+            ChooseFromContextMenu("txtAscii", "copy-c-literal");
+            const QString literal = QApplication::clipboard()->text();
+            SetValueAndLeave(0);
+            PasteOver("txtAscii", literal);
+            LeaveFields();
+            EXPECT_EQ(TextOf("txtAscii"), characters) << literal.toStdString();
+        }
+    }
+}
+
+// The hover's hex float and exact value, pasted into the field, give the bits they describe.
+TEST_F(DetailsTest, TheHoversFiguresPasteBackAsTheSameBits)
+{
+    for (const std::uint32_t value : { 0x40490FDBu, 0x00000001u, 0x80000000u, 0xFF7FFFFFu }) {
+        SetValueAndLeave(value);
+        const QStringList lines = Hover(Field("txtFloat")).split('\n');
+        for (const QString& label :
+            { QStringLiteral("Hex float (C form): "), QStringLiteral("Exact value: ") }) {
+            const QStringList found = lines.filter(label);
+            ASSERT_EQ(found.size(), 1) << label.toStdString();
+            SetValueAndLeave(0x12345678);
+            PasteOver("txtFloat", found.front().mid(label.size()));
+            LeaveFields();
+            EXPECT_EQ(Value(), value) << found.front().toStdString();
+        }
+    }
+}
+
 TEST_F(DetailsTest, TheContextMenuKeepsTheStandardEntries)
 {
     const QStringList entries = ChooseFromContextMenu("txtFloat", "Select All");
@@ -188,6 +245,15 @@ TEST_F(DetailsTest, TheContextMenuKeepsTheStandardEntries)
     EXPECT_EQ(
         entries.mid(entries.size() - 3), QStringList({ "-", "copy-c-literal", "copy-all-views" }));
     EXPECT_EQ(Field("txtFloat")->selectedText(), "0");
+
+    // The entry is named for what it gives: a NaN is C++20 and INFINITY needs <math.h>.
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(3, 3), Field("txtFloat")->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(Field("txtFloat"), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->findChild<QAction*>("copy-c-literal")->text(), "Copy as C/C++ literal");
+    menu->close();
 }
 
 TEST_F(DetailsTest, CopyAllViewsGivesEveryViewLabelledAsInTheWindow)

@@ -1,0 +1,120 @@
+// Writes a C17 and a C++20 program that check every literal "Copy as C/C++ literal" gives, over
+// a sample of values in every field and mode, against the bits it was copied from. C has no
+// form for a NaN's payload, so only the C++ program checks NaNs.
+
+#include "c_literal.h"
+#include "display_mode.h"
+#include "value_views.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tallyvex;
+
+std::vector<std::uint32_t> Sample()
+{
+    std::vector<std::uint32_t> values { 0, 1, 0x7F, 0x80, 0xFF, 0x7FFF, 0x8000, 0xFFFF, 0x7FFFFFFF,
+        0x80000000, 0x80000001, 0xFFFFFFFF, 0xDEADBEEF, 0x3F800000, 0x4048F5C3, 0x00000001,
+        0x807FFFFF, 0x7F7FFFFF, 0x7F800000, 0xFF800000, 0x7FC00000, 0x7FC00001, 0xFFC00001,
+        0x7F800001, 0xFFBFFFFF, 0x003D3F3F, 0x002F3F3F, 0x00283F3F, 0x3F3F3F3F, 0x0A09225C,
+        0xFF818D90, 0x37313F01, 0x615C2727 };
+    for (std::uint32_t x = 0x12345678; values.size() < 80; x = x * 1664525u + 1013904223u)
+        values.push_back(x);
+    return values;
+}
+
+std::string Hex(std::uint32_t value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        text += digits[value >> shift & 0xF];
+    return text + "u";
+}
+
+// The checks both languages compile; `cplusplus` adds those only C++ can write.
+std::string Checks(bool cplusplus)
+{
+    std::string checks;
+    int line = 0;
+    const auto check = [&](const std::string& test) {
+        checks += "    check(" + test + ", " + std::to_string(++line) + ");\n";
+    };
+    for (const std::uint32_t value : Sample()) {
+        for (const int bits : { 8, 16, 32 }) {
+            const std::uint32_t field = bits == 32 ? value : value & ((1u << bits) - 1);
+            for (const DisplayMode mode : AllDisplayModes) {
+                const std::int64_t expected = TraitsOf(mode).isSigned && field >> (bits - 1) != 0
+                    ? static_cast<std::int64_t>(field) - (std::int64_t { 1 } << bits)
+                    : field;
+                check("(long long)(" + IntegerLiteral(field, bits, mode)
+                    + ") == " + std::to_string(expected) + "LL");
+            }
+        }
+        const bool isNaN = std::isnan(std::bit_cast<float>(value));
+        if (!isNaN || cplusplus)
+            check("float_bits(" + FloatLiteral(value) + ") == " + Hex(value));
+        // The expected bytes each as its own hex escape in its own string, which no neighbour
+        // can extend: a different spelling from the literal's.
+        const std::string codes = AsciiCodes(value);
+        std::string bytes = "\"\"";
+        for (const char code : codes)
+            bytes += " \"\\x" + Hex(static_cast<unsigned char>(code)).substr(8, 2) + "\"";
+        const std::string literal = StringLiteral(codes);
+        check("same_bytes(" + literal + ", sizeof " + literal + ", " + bytes + ", sizeof " + bytes
+            + ")");
+    }
+    return checks;
+}
+
+constexpr const char* Helpers = R"(
+static int failures = 0;
+
+static void check(int passed, int line)
+{
+    if (!passed) {
+        printf("check %d gives other bits\n", line);
+        ++failures;
+    }
+}
+
+static unsigned long float_bits(float value)
+{
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+static int same_bytes(const char* text, size_t size, const char* codes, size_t count)
+{
+    return size == count && memcmp(text, codes, count) == 0;
+}
+)";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: literal_checks_writer DIRECTORY\n";
+        return 2;
+    }
+    const std::string directory = argv[1];
+    std::ofstream c(directory + "/literals.c");
+    c << "#include <math.h>\n#include <stdint.h>\n#include <stdio.h>\n#include <string.h>\n"
+      << Helpers << "\nint main(void)\n{\n"
+      << Checks(false) << "    return failures != 0;\n}\n";
+    std::ofstream cpp(directory + "/literals.cpp");
+    cpp << "#include <bit>\n#include <math.h>\n#include <stdint.h>\n#include <stdio.h>\n"
+           "#include <string.h>\n"
+        << Helpers << "\nint main()\n{\n"
+        << Checks(true) << "    return failures != 0;\n}\n";
+    return c && cpp ? 0 : 1;
+}
