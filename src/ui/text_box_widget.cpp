@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
@@ -149,24 +148,31 @@ bool TextBoxWidget::ShowDetails(QPoint at)
     const QString details = Details();
     if (details.isEmpty()) {
         QToolTip::hideText();
-        shownDetails = {};
+        ForgetOpenDetails();
         return false;
     }
     // An open tooltip of the same text stays as it is, and one of another text is rewritten in
     // place, with its full time to be read.
     QToolTip::showText(at, details, this);
     shownDetails = { this, at, details };
+    detailsMayBeOpen_ = true;
     return true;
+}
+
+void TextBoxWidget::ForgetOpenDetails()
+{
+    shownDetails = {};
+    detailsMayBeOpen_ = false;
 }
 
 // The toolkit closes a tooltip when the mouse moves on or is pressed, or the focus moves, but
 // not when a key changes the value under it.
-void TextBoxWidget::DetailsMayHaveChanged()
+void TextBoxWidget::RewriteOpenDetails()
 {
-    if (!shownDetails.field || detailsRewriteDue)
+    if (detailsRewriteDue)
         return;
-    if (!QToolTip::isVisible()) {
-        shownDetails = {};
+    if (!shownDetails.field || !QToolTip::isVisible()) {
+        ForgetOpenDetails();
         return;
     }
     // Once, after every view has followed the change: a refresh writes ten texts.
@@ -365,12 +371,6 @@ void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
-void TextBoxWidget::Write(const QString& text)
-{
-    const QScopedValueRollback writing(writing_, true);
-    setText(text);
-}
-
 void TextBoxWidget::TakeNoEdits()
 {
     takesEdits_ = false;
@@ -446,7 +446,7 @@ void TextBoxWidget::changeEvent(QEvent* event)
 void TextBoxWidget::leaveEvent(QEvent* event)
 {
     if (shownDetails.field == this)
-        shownDetails = {};
+        ForgetOpenDetails();
     QLineEdit::leaveEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <string_view>
 
 class QMenu;
@@ -37,7 +38,11 @@ public:
     void ShowWhole(std::string_view codes);
 
     // Writes the program's text into the field; the user's edits go through the line edit.
-    void Write(const QString& text);
+    void Write(const QString& text)
+    {
+        const QScopedValueRollback writing(writing_, true);
+        setText(text);
+    }
 
     // The field shows the program's text and takes no edit of the user's: no typing, cutting,
     // pasting, dropping or deleting, by key, menu, mouse or screen reader. Its text can still be
@@ -54,7 +59,11 @@ public:
     QString Details() const;
     // A tooltip of a field's details that is open when the value or the display mode changes is
     // rewritten once the event that changed it is handled. Costs a check when none is open.
-    static void DetailsMayHaveChanged();
+    static void DetailsMayHaveChanged()
+    {
+        if (detailsMayBeOpen_)
+            RewriteOpenDetails();
+    }
     // The standard entries, then "Copy as C literal" and "Copy all views"; the caller owns it.
     QMenu* CreateContextMenu();
 
@@ -76,6 +85,8 @@ protected:
 private:
     // Shows the details as a tooltip at `at`, or hides it when there are none.
     bool ShowDetails(QPoint at);
+    static void RewriteOpenDetails();
+    static void ForgetOpenDetails();
     // Raises KeyPress for one typed character and returns KeyAscii as the handler left it.
     std::int16_t RaiseKeyPress(std::int16_t typed);
     // Does what a KeyPress handler asked for in place of the typed character.
@@ -86,6 +97,7 @@ private:
     QString Pasted(const QString& text) const;
     void PasteFrom(QClipboard::Mode mode);
 
+    static inline bool detailsMayBeOpen_ = false; // a field has shown a tooltip of details
     TextBox* owner_ = nullptr;
     bool takesEdits_ = true;
     bool writing_ = false; // the program, not the user, is changing the text
