@@ -113,8 +113,9 @@ void FrmMain::txtFloat_LostFocus()
     UnlockField(txtFloat);
 }
 
-// The bit text is never read back, so what was deleted from or pasted into it is undone as
-// soon as the user leaves it: no view may disagree with the bits once the focus moves on.
+// The bit text is never read back, and the window lets no edit into it; should a toolkit let
+// one through, it is undone as soon as the user leaves the field: no view may disagree with the
+// bits once the focus moves on.
 void FrmMain::txtBits_LostFocus()
 {
     RecalcFromBits();

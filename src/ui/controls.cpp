@@ -159,7 +159,11 @@ TextBox::TextBox(TextBoxWidget* widget)
     : widget_(widget)
 {
     widget_->SetOwner(this);
-    QObject::connect(widget_, &QLineEdit::textChanged, widget_, [this] { Raise(Change); });
+    // Whatever changes the value rewrites a text, the bit text at least, which shows every bit.
+    QObject::connect(widget_, &QLineEdit::textChanged, widget_, [this] {
+        Raise(Change);
+        TextBoxWidget::DetailsMayHaveChanged();
+    });
 }
 
 TextBox::~TextBox()
@@ -185,7 +189,7 @@ void TextBox::SetText(std::string_view text)
     // Writing the same text again would still move the caret and clear the undo history.
     if (shown == widget_->text())
         return;
-    widget_->setText(shown);
+    widget_->Write(shown);
     widget_->ShowWhole(codes);
 }
 
@@ -221,9 +225,13 @@ void TextBox::SetFocus()
 OptionButton::OptionButton(QRadioButton* widget)
     : widget_(widget)
 {
+    // A mode may write the value's texts as the mode before did (signed and unsigned agree below
+    // 2^31), but the details tell the value in the other modes.
     QObject::connect(widget_, &QAbstractButton::toggled, widget_, [this](bool selected) {
-        if (selected)
+        if (selected) {
             Raise(Click);
+            TextBoxWidget::DetailsMayHaveChanged();
+        }
     });
 }
 

@@ -158,7 +158,10 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     Place(bit, "chkBit(0)", { 6780, 420, 195, 195 });
     c.chkBit.Add(0, std::make_unique<CheckBox>(bit));
     c.cmdLshift = Command(bits, "cmdLshift", "<<", { -45, 735, 390, 285 }, "Shift left");
-    c.txtBits = Field(bits, "txtBits", "Bit text", { 300, 735, 6510, 300 });
+    // The bit boxes are where bits are set; the bit text only shows them, to be read and copied.
+    auto bitText = Field(bits, "txtBits", "Bit text", { 300, 735, 6510, 300 });
+    bitText->widget()->TakeNoEdits();
+    c.txtBits = std::move(bitText);
     c.cmdRshift = Command(bits, "cmdRshift", ">>", { 6765, 750, 390, 285 }, "Shift right");
 
     const Twips bytePlaces[] = {
@@ -186,7 +189,10 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     c.txtAscii = std::move(ascii);
     c.txtLong = Field(columns, "txtLong", "32-bit value", { 2760, 320, 1575, 360 });
     c.cmdSwap.Add(3, Command(columns, "cmdSwap(3)", "Reverse Endian", { 2775, 660, 1545, 210 }));
-    c.txtFloat = Field(columns, "txtFloat", "Float", { 4950, 320, 1950, 360 });
+    auto single = Field(columns, "txtFloat", "Float", { 4950, 320, 1950, 360 });
+    // The float is written with a point, whatever the keyboard's keypad has.
+    single->widget()->TypeOnKeypadDecimal(u'.');
+    c.txtFloat = std::move(single);
     c.cmdFloats.Add(
         0, Command(columns, "cmdFloats(0)", "NAN", { 4980, 660, 570, 210 }, "Not a number"));
     c.cmdFloats.Add(

@@ -13,6 +13,11 @@ TextBoxWidget* TextBoxAccessible::field() const
     return static_cast<TextBoxWidget*>(widget());
 }
 
+bool TextBoxAccessible::TakesEdits() const
+{
+    return !field()->isReadOnly() && field()->TakesEdits();
+}
+
 QString TextBoxAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
@@ -31,15 +36,15 @@ void TextBoxAccessible::setText(QAccessible::Text t, const QString& text)
         QAccessibleWidget::setText(t, text);
         return;
     }
-    if (!field()->isReadOnly())
+    if (TakesEdits())
         field()->setText(text);
 }
 
 QAccessible::State TextBoxAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = !field()->isReadOnly();
-    state.readOnly = field()->isReadOnly();
+    state.editable = TakesEdits();
+    state.readOnly = !TakesEdits();
     state.selectableText = true;
     return state;
 }
@@ -130,16 +135,22 @@ QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffs
 
 void TextBoxAccessible::deleteText(int startOffset, int endOffset)
 {
+    if (!TakesEdits())
+        return;
     field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
 }
 
 void TextBoxAccessible::insertText(int offset, const QString& text)
 {
+    if (!TakesEdits())
+        return;
     field()->setText(field()->text().insert(offset, text));
 }
 
 void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
+    if (!TakesEdits())
+        return;
     field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
 }
 

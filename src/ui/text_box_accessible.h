@@ -42,6 +42,7 @@ public:
 
 private:
     TextBoxWidget* field() const;
+    bool TakesEdits() const;
 };
 
 // Makes the interface above for every text box; installed once with QAccessible::installFactory.

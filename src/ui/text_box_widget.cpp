@@ -13,10 +13,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QValidator>
 
 namespace tallyvex::ui {
 
@@ -69,6 +71,40 @@ std::optional<std::int16_t> KeyAsciiOf(char32_t character)
     return PrintableCode(character);
 }
 
+// The keypad's decimal key, which a layout may give a point or a comma, or a separator key.
+bool IsKeypadDecimal(const QKeyEvent& event)
+{
+    return (event.modifiers() & Qt::KeypadModifier) && !IsShortcut(event)
+        && (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
+// The line edit undoes every edit of the user's that leaves a text its validator calls invalid,
+// however the edit was made: by key, menu, mouse, drop or input method. The program's own
+// writes pass.
+class ProgramWritesOnly final : public QValidator
+{
+public:
+    ProgramWritesOnly(const bool& writing, QObject* parent)
+        : QValidator(parent)
+        , writing_(writing)
+    { }
+
+    State validate(QString&, int&) const override { return writing_ ? Acceptable : Invalid; }
+
+private:
+    const bool& writing_;
+};
+
+// The field whose details the open tooltip shows, where they were asked for, and their text.
+struct ShownDetails
+{
+    QPointer<TextBoxWidget> field;
+    QPoint at;
+    QString text;
+};
+ShownDetails shownDetails;
+bool detailsRewriteDue = false;
+
 // Switching to another program or opening the context menu takes the focus away for a
 // while, but the user is still editing the same field.
 bool MovesBetweenControls(const QFocusEvent& event)
@@ -102,15 +138,56 @@ bool TextBoxWidget::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QLineEdit::event(event);
+    if (!ShowDetails(static_cast<QHelpEvent*>(event)->globalPos()))
+        event->ignore();
+    return true;
+}
+
+bool TextBoxWidget::ShowDetails(QPoint at)
+{
     // Built now, for the bits of this moment: a refresh never builds it.
     const QString details = Details();
     if (details.isEmpty()) {
         QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), details, this);
+        ForgetOpenDetails();
+        return false;
     }
+    // An open tooltip of the same text stays as it is, and one of another text is rewritten in
+    // place, with its full time to be read.
+    QToolTip::showText(at, details, this);
+    shownDetails = { this, at, details };
+    detailsMayBeOpen_ = true;
     return true;
+}
+
+void TextBoxWidget::ForgetOpenDetails()
+{
+    shownDetails = {};
+    detailsMayBeOpen_ = false;
+}
+
+// The toolkit closes a tooltip when the mouse moves on or is pressed, or the focus moves, but
+// not when a key changes the value under it.
+void TextBoxWidget::RewriteOpenDetails()
+{
+    if (detailsRewriteDue)
+        return;
+    if (!shownDetails.field || !QToolTip::isVisible()) {
+        ForgetOpenDetails();
+        return;
+    }
+    // Once, after every view has followed the change: a refresh writes ten texts.
+    detailsRewriteDue = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            detailsRewriteDue = false;
+            // Another control's tooltip may have taken its place.
+            if (shownDetails.field && QToolTip::isVisible()
+                && QToolTip::text() == shownDetails.text)
+                shownDetails.field->ShowDetails(shownDetails.at);
+        },
+        Qt::QueuedConnection);
 }
 
 QMenu* TextBoxWidget::CreateContextMenu()
@@ -142,10 +219,18 @@ QMenu* TextBoxWidget::CreateContextMenu()
     return menu;
 }
 
-// Like the line edit's own menu, it pops up and returns at once, and goes when it closes.
+// Like the line edit's own menu, it pops up and returns at once, and goes when it closes. A
+// field that takes no edits offers what a read-only line edit does: no Undo, Redo, Cut, Paste or
+// Delete; the menu then hides the separators left over.
 void TextBoxWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = CreateContextMenu();
+    if (!takesEdits_) {
+        const QStringList editing { QLineEdit::tr("&Undo"), QLineEdit::tr("&Redo"),
+            QLineEdit::tr("Cu&t"), QLineEdit::tr("&Paste"), QLineEdit::tr("Delete") };
+        for (QAction* action : menu->actions())
+            action->setVisible(!editing.contains(action->text().section(QLatin1Char('\t'), 0, 0)));
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
@@ -241,6 +326,16 @@ void TextBoxWidget::TypeInstead(std::int16_t KeyAscii)
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
 {
+    // The line edit would copy the selection before it finds that it may not delete it.
+    if (!takesEdits_ && event->matches(QKeySequence::Cut)) {
+        event->accept();
+        return;
+    }
+    if (owner_ && keypadDecimal_ && IsKeypadDecimal(*event)) {
+        TypeInstead(RaiseKeyPress(CodeOfCharacter(keypadDecimal_)));
+        event->accept();
+        return;
+    }
     const std::optional<std::int16_t> typed = owner_ ? KeyAsciiOf(*event) : std::nullopt;
     // A typed character is never the Paste key, so typing does not ask for the key bindings.
     if (!typed && event->matches(QKeySequence::Paste)) {
@@ -296,6 +391,15 @@ void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event)
         QLineEdit::inputMethodEvent(&composition);
     }
     event->accept();
+}
+
+void TextBoxWidget::TakeNoEdits()
+{
+    takesEdits_ = false;
+    setValidator(new ProgramWritesOnly(writing_, this));
+    // Refused drops show the no-drop pointer, and no input method composes text over the field.
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void TextBoxWidget::MayShowControlPictures()
@@ -358,6 +462,14 @@ void TextBoxWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::StyleChange)
         room_ = -1;
     QLineEdit::changeEvent(event);
+}
+
+// The mouse leaving sends the tooltip away after a moment; a rewrite must not keep it.
+void TextBoxWidget::leaveEvent(QEvent* event)
+{
+    if (shownDetails.field == this)
+        ForgetOpenDetails();
+    QLineEdit::leaveEvent(event);
 }
 
 void TextBoxWidget::focusInEvent(QFocusEvent* event)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <string_view>
 
 class QMenu;
@@ -36,8 +37,33 @@ public:
     // fits, and otherwise in a smaller size of that font in which all of it shows.
     void ShowWhole(std::string_view codes);
 
+    // Writes the program's text into the field; the user's edits go through the line edit.
+    void Write(const QString& text)
+    {
+        const QScopedValueRollback writing(writing_, true);
+        setText(text);
+    }
+
+    // The field shows the program's text and takes no edit of the user's: no typing, cutting,
+    // pasting, dropping or deleting, by key, menu, mouse or screen reader. Its text can still be
+    // selected and copied, and it keeps the caret, mouse cursor and look of the other fields,
+    // which a read-only line edit would not.
+    void TakeNoEdits();
+    bool TakesEdits() const { return takesEdits_; }
+
+    // The keypad's decimal key types `point` here, whichever character the keyboard layout
+    // gives that key.
+    void TypeOnKeypadDecimal(char16_t point) { keypadDecimal_ = point; }
+
     // The owner's details of the value, or an empty text when it has none.
     QString Details() const;
+    // A tooltip of a field's details that is open when the value or the display mode changes is
+    // rewritten once the event that changed it is handled. Costs a check when none is open.
+    static void DetailsMayHaveChanged()
+    {
+        if (detailsMayBeOpen_)
+            RewriteOpenDetails();
+    }
     // The standard entries, then "Copy as C/C++ literal" and "Copy all views"; the caller owns
     // it.
     QMenu* CreateContextMenu();
@@ -51,12 +77,17 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Shows the details as a tooltip at `at`, or hides it when there are none.
+    bool ShowDetails(QPoint at);
+    static void RewriteOpenDetails();
+    static void ForgetOpenDetails();
     // Raises KeyPress for one typed character and returns KeyAscii as the handler left it.
     std::int16_t RaiseKeyPress(std::int16_t typed);
     // Does what a KeyPress handler asked for in place of the typed character.
@@ -68,7 +99,11 @@ private:
     std::optional<QString> Pasted(const QString& text, int start, int end);
     void PasteFrom(QClipboard::Mode mode);
 
+    static inline bool detailsMayBeOpen_ = false; // a field has shown a tooltip of details
     TextBox* owner_ = nullptr;
+    bool takesEdits_ = true;
+    bool writing_ = false; // the program, not the user, is changing the text
+    char16_t keypadDecimal_ = 0;
     bool picturesMayShow_ = false;
     std::optional<TextWidths> designWidths_;
     qreal designPoints_ = 0;

@@ -128,11 +128,9 @@ TEST_F(FormTest, EveryChangedBitRefreshesAndAnUnchangedValueRefreshesNothing)
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ(toggles[static_cast<std::size_t>(i)]->count(), 1) << i;
 
-    // The bit text keeps an edit until the next refresh; clearing zero makes none.
+    // A text written past the bits stays until the next refresh; clearing zero makes none.
     ClickButton("cmdClr");
-    ClickInto("txtBits");
-    QTest::keyClick(Field("txtBits"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Field("txtBits"), Qt::Key_Delete);
+    window.controls().txtBits->SetText("");
     form.cmdClr_Click();
     EXPECT_EQ(TextOf("txtBits"), "");
     form.cmdSet_Click();

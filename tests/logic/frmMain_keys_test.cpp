@@ -1,7 +1,10 @@
 #include "ui/form_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 
 namespace tallyvex::testing {
 namespace {
@@ -117,22 +120,180 @@ TEST_F(FormTest, PastedTextLongerThanTheLimitDoesNotBlockTyping)
     EXPECT_EQ(TextOf("txtByte(0)"), "1234");
 }
 
-TEST_F(FormTest, BitTextCanBeCopiedAndItsEditsLastUntilItIsLeft)
+constexpr const char* HighAndLowBitSet
+    = " 1000.0000           0000.0000           0000.0000           0000.0001";
+
+TEST_F(FormTest, BitTextCanBeSelectedAndCopied)
 {
     SetValue(0x80000001);
-    QLineEdit* bits = Field("txtBits");
     ClickInto("txtBits");
-    QTest::keyClick(bits, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(bits, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-        " 1000.0000           0000.0000           0000.0000           0000.0001");
-    QTest::keyClick(bits, Qt::Key_Delete);
-    EXPECT_EQ(TextOf("txtBits"), "");
-    EXPECT_EQ(Value(), 0x80000001u);
-    LeaveFields();
-    EXPECT_EQ(TextOf("txtBits"),
-        " 1000.0000           0000.0000           0000.0000           0000.0001");
+    QTest::keyClick(Field("txtBits"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Field("txtBits"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), HighAndLowBitSet);
+    QTest::keyClick(Field("txtBits"), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(Field("txtBits")->selectedText(), "");
+    QTest::keyClick(Field("txtBits"), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(Field("txtBits"), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Field("txtBits")->selectedText(), " 1");
 }
+
+// Each way a person could change a line edit's text, tried on the whole bit text selected.
+struct BitTextEdit
+{
+    const char* name;
+    void (*edit)(QLineEdit& bits);
+};
+
+void PrintTo(const BitTextEdit& edit, std::ostream* out)
+{
+    *out << edit.name;
+}
+
+// The drop comes even if the field refused the drag as it entered.
+void Drop(QLineEdit& bits, const QString& text)
+{
+    QMimeData dropped;
+    dropped.setText(text);
+    const QPoint place(bits.width() / 2, bits.height() / 2);
+    QDragEnterEvent enter(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bits, &enter);
+    QDropEvent drop(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bits, &drop);
+}
+
+const BitTextEdit BitTextEdits[] = {
+    { "typing", [](QLineEdit& bits) { QTest::keyClicks(&bits, "01"); } },
+    { "delete", [](QLineEdit& bits) { QTest::keyClick(&bits, Qt::Key_Delete); } },
+    { "backspace", [](QLineEdit& bits) { QTest::keyClick(&bits, Qt::Key_Backspace); } },
+    { "delete_word",
+        [](QLineEdit& bits) {
+            bits.end(false);
+            QTest::keyClick(&bits, Qt::Key_Backspace, Qt::ControlModifier);
+            QTest::keyClick(&bits, Qt::Key_Home);
+            QTest::keyClick(&bits, Qt::Key_Delete, Qt::ControlModifier);
+        } },
+    { "cut", [](QLineEdit& bits) { QTest::keyClick(&bits, Qt::Key_X, Qt::ControlModifier); } },
+    { "cut_with_shift_delete",
+        [](QLineEdit& bits) { QTest::keyClick(&bits, Qt::Key_Delete, Qt::ShiftModifier); } },
+    { "paste", [](QLineEdit& bits) { QTest::keyClick(&bits, Qt::Key_V, Qt::ControlModifier); } },
+    { "paste_with_shift_insert",
+        [](QLineEdit& bits) { QTest::keyClick(&bits, Qt::Key_Insert, Qt::ShiftModifier); } },
+    { "paste_then_undo",
+        [](QLineEdit& bits) {
+            QTest::keyClick(&bits, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(&bits, Qt::Key_Z, Qt::ControlModifier);
+        } },
+    { "insert_as_pasting_does", [](QLineEdit& bits) { bits.insert(QStringLiteral("1")); } },
+    { "drop_from_elsewhere", [](QLineEdit& bits) { Drop(bits, QStringLiteral("0101")); } },
+    { "screen_reader_replaces_text",
+        [](QLineEdit& bits) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bits);
+            if (QAccessibleEditableTextInterface* editable = accessible->editableTextInterface())
+                editable->replaceText(0, 5, QStringLiteral("x"));
+            accessible->setText(QAccessible::Value, QStringLiteral("x"));
+        } },
+};
+
+class BitTextEditTest : public FormTest, public ::testing::WithParamInterface<BitTextEdit>
+{ };
+
+// The bit text takes no edit: its text, the bits and the clipboard stay as they were, and
+// the caret can still move over it.
+TEST_P(BitTextEditTest, BitTextTakesNoEdit)
+{
+    SetValue(0x80000001);
+    QApplication::clipboard()->setText(QStringLiteral("0101"));
+    ClickInto("txtBits");
+    QLineEdit& bits = *Field("txtBits");
+    bits.selectAll();
+    GetParam().edit(bits);
+    EXPECT_EQ(TextOf("txtBits"), HighAndLowBitSet);
+    EXPECT_EQ(Value(), 0x80000001u);
+    EXPECT_EQ(QApplication::clipboard()->text(), "0101");
+    ExpectViewsAgreeWithTheBits();
+    bits.setCursorPosition(0);
+    QTest::keyClick(&bits, Qt::Key_End);
+    EXPECT_EQ(bits.cursorPosition(), bits.text().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, BitTextEditTest, ::testing::ValuesIn(BitTextEdits),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, ScreenReadersFindTheBitTextReadOnly)
+{
+    QAccessibleInterface* bits = QAccessible::queryAccessibleInterface(Field("txtBits"));
+    ASSERT_NE(bits, nullptr);
+    EXPECT_TRUE(bits->state().readOnly);
+    EXPECT_FALSE(bits->state().editable);
+    EXPECT_TRUE(bits->state().selectableText);
+    QAccessibleInterface* value = QAccessible::queryAccessibleInterface(Field("txtLong"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_FALSE(value->state().readOnly);
+    EXPECT_TRUE(value->state().editable);
+}
+
+// What the keypad's decimal key sends: a point on most layouts, and on a German one the
+// separator key, which the toolkit reports as a comma.
+struct KeypadDecimal
+{
+    const char* name;
+    Qt::Key key;
+    const char* text;
+};
+
+void PrintTo(const KeypadDecimal& key, std::ostream* out)
+{
+    *out << key.name;
+}
+
+class KeypadDecimalTest : public FormTest, public ::testing::WithParamInterface<KeypadDecimal>
+{
+protected:
+    void PressKeypadDecimal(const QString& field)
+    {
+        QKeyEvent press(QEvent::KeyPress, GetParam().key, Qt::KeypadModifier,
+            QString::fromLatin1(GetParam().text));
+        QApplication::sendEvent(Field(field), &press);
+        QKeyEvent release(QEvent::KeyRelease, GetParam().key, Qt::KeypadModifier,
+            QString::fromLatin1(GetParam().text));
+        QApplication::sendEvent(Field(field), &release);
+    }
+
+    void TypeOnKeypad(const QString& field, const char* digitsBefore, const char* digitsAfter)
+    {
+        QTest::keyClicks(Field(field), digitsBefore, Qt::KeypadModifier);
+        PressKeypadDecimal(field);
+        QTest::keyClicks(Field(field), digitsAfter, Qt::KeypadModifier);
+    }
+};
+
+TEST_P(KeypadDecimalTest, TypesTheFloatFieldsPoint)
+{
+    TypeOver("txtFloat", "");
+    TypeOnKeypad("txtFloat", "1", "5");
+    EXPECT_EQ(TextOf("txtFloat"), "1.5");
+    EXPECT_EQ(Value(), 0x3FC00000u);
+}
+
+// The other fields get the key's own character, and take it or not by their rules.
+TEST_P(KeypadDecimalTest, TypesTheLayoutsCharacterElsewhere)
+{
+    TypeOver("txtAscii", "");
+    PressKeypadDecimal("txtAscii");
+    EXPECT_EQ(TextOf("txtAscii"), GetParam().text);
+    ClickOption(DisplayMode::Unsigned);
+    TypeOver("txtLong", "");
+    TypeOnKeypad("txtLong", "1", "5");
+    EXPECT_EQ(TextOf("txtLong"), "15");
+}
+
+const KeypadDecimal KeypadDecimals[] = {
+    { "point", Qt::Key_Period, "." },
+    { "comma_of_a_german_layout", Qt::Key_Comma, "," },
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KeypadDecimalTest, ::testing::ValuesIn(KeypadDecimals),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl, Alt and Meta combinations are shortcuts, never typed characters, in every field.
 TEST_F(FormTest, KeyCombinationsTypeNothing)

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
 #include <QToolTip>
 
 namespace tallyvex::testing {
@@ -271,6 +272,121 @@ TEST_F(DetailsTest, CopyAllViewsGivesEveryViewLabelledAsInTheWindow)
     ChooseFromContextMenu("txtFloat", "copy-all-views");
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Display: Decimal signed\n"));
     EXPECT_TRUE(QApplication::clipboard()->text().contains("\nLow Word: 17153\n"));
+}
+
+// A field that takes no edits offers only what reads its text.
+TEST_F(DetailsTest, TheBitTextsMenuOffersNoEditing)
+{
+    SetValueAndLeave(0x80000001);
+    ClickInto("txtBits");
+    Field("txtBits")->selectAll();
+    QStringList shown;
+    QLineEdit* bits = Field("txtBits");
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(3, 3), bits->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(bits, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            shown << EntryOf(action);
+    }
+    menu->close();
+    EXPECT_EQ(shown, QStringList({ "&Copy", "Select All", "copy-c-literal", "copy-all-views" }));
+}
+
+// A tooltip that is open while the value changes by keyboard shows the new value at once,
+// built once for each change however many views it rewrites.
+class OpenDetailsTest : public DetailsTest
+{
+protected:
+    OpenDetailsTest()
+    {
+        TextBox& single = *window.controls().txtFloat;
+        auto details = single.Details;
+        single.Details = [this, details](std::string& text) {
+            ++floatDetailsBuilt;
+            details(text);
+        };
+    }
+
+    // What the open tooltip shows once the change is handled.
+    static QString OpenToolTip()
+    {
+        QApplication::processEvents();
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    int floatDetailsBuilt = 0;
+};
+
+TEST_F(OpenDetailsTest, TypingElsewhereRewritesTheOpenTooltip)
+{
+    SetValueAndLeave(0x3F800000);
+    ClickInto("txtLong");
+    Field("txtLong")->selectAll();
+    EXPECT_EQ(Hover(Field("txtFloat")), Shown(FloatDetails(0x3F800000)));
+    QTest::keyClicks(Field("txtLong"), "40490FDB");
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(0x40490FDB)));
+    EXPECT_EQ(floatDetailsBuilt, 2);
+    QTest::keyClick(Field("txtLong"), Qt::Key_Backspace);
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(0x040490FD)));
+    EXPECT_EQ(floatDetailsBuilt, 3);
+}
+
+TEST_F(OpenDetailsTest, TypingAndPastingInTheHoveredFieldRewriteItsTooltip)
+{
+    ClickInto("txtFloat");
+    Field("txtFloat")->selectAll();
+    Hover(Field("txtFloat"));
+    QTest::keyClicks(Field("txtFloat"), "-2");
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(0xC0000000)));
+    Field("txtFloat")->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("0.5"));
+    QTest::keyClick(Field("txtFloat"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(0x3F000000)));
+}
+
+TEST_F(OpenDetailsTest, ButtonsAndModesChosenByKeyRewriteTheOpenTooltip)
+{
+    SetValueAndLeave(0x12);
+    Find("cmdInvert")->setFocus(Qt::TabFocusReason);
+    Hover(Field("txtFloat"));
+    QTest::keyClick(Find("cmdInvert"), Qt::Key_Space);
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(~0x12u)));
+
+    // Signed and unsigned write 0x12 alike; only the details tell the other modes.
+    ClickOption(DisplayMode::Unsigned);
+    SetValueAndLeave(0x12);
+    Find("optDec(1)")->setFocus(Qt::TabFocusReason);
+    const QString unsignedDetails = Hover(Field("txtLong"));
+    QTest::keyClick(Find("optDec(1)"), Qt::Key_Right);
+    ASSERT_EQ(TextOf("txtLong"), "18");
+    EXPECT_NE(OpenToolTip(), unsignedDetails);
+    EXPECT_EQ(OpenToolTip(), Hover(Field("txtLong")));
+}
+
+TEST_F(OpenDetailsTest, NoTooltipOpenMeansNoDetailsBuilt)
+{
+    TypeOver("txtLong", "40490FDB");
+    ClickButton("cmdInvert");
+    EXPECT_EQ(floatDetailsBuilt, 0);
+
+    // Once the mouse has left, the tooltip goes as it would; another control's tooltip is left
+    // as it is.
+    ClickInto("txtLong");
+    Hover(Field("txtFloat"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Field("txtFloat"), &leave);
+    QTest::keyClicks(Field("txtLong"), "1");
+    QApplication::processEvents();
+    EXPECT_EQ(floatDetailsBuilt, 1);
+    const QString bit = Hover(Bit(3));
+    Hover(Field("txtFloat"));
+    Hover(Bit(3));
+    QTest::keyClicks(Field("txtLong"), "2");
+    EXPECT_EQ(OpenToolTip(), bit);
+    EXPECT_EQ(floatDetailsBuilt, 2);
 }
 
 } // namespace
