@@ -108,8 +108,6 @@ void FrmMain::txtFloat_GotFocus()
 }
 void FrmMain::txtFloat_LostFocus()
 {
-    // The bits of a paste stand for its text only during the edit it belongs to.
-    PastedFloatBits.reset();
     UnlockField(txtFloat);
 }
 
