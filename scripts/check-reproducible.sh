@@ -9,8 +9,10 @@ scripts/setup.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+commit=$(git rev-parse HEAD)
 for folder in first second-clone; do
   git clone --quiet --no-local . "$work/$folder"
+  git -C "$work/$folder" checkout --quiet "$commit"
   cmake -S "$work/$folder" -B "$work/$folder/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER_LAUNCHER= -DTALLYVEX_BUILD_TESTS=OFF -DTALLYVEX_BUILD_BENCHMARKS=OFF \
     >/dev/null
