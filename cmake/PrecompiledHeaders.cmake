@@ -1,23 +1,21 @@
-# The toolkit's and the test framework's headers, compiled once per target instead of once per
-# source file: most of the time a Qt source takes to compile is spent reading the Qt headers.
-# Switched off, every source must still compile, since each includes what it uses.
+# Headers compiled once per target instead of once per source. Making GCC's precompiled header
+# of Qt Widgets takes about as long as compiling three sources that include it, and saves about
+# a third of each one's time: it pays only where many sources share the headers, as in the
+# window tests. Switched off, every source still compiles, since each includes what it uses.
 
 option(TALLYVEX_PRECOMPILE_HEADERS "Precompile the Qt and GoogleTest headers" ON)
 
-set(TALLYVEX_STANDARD_HEADERS <algorithm> <array> <cstdint> <memory> <optional> <string>
-  <string_view> <vector>)
-set(TALLYVEX_QT_CORE_HEADERS <QByteArray> <QCoreApplication> <QJsonArray> <QJsonDocument>
-  <QJsonObject> <QString> <QStringList>)
-set(TALLYVEX_QT_WIDGETS_HEADERS ${TALLYVEX_QT_CORE_HEADERS} <QApplication> <QCheckBox>
-  <QClipboard> <QFont> <QGroupBox> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QPainter>
-  <QPushButton> <QRadioButton> <QStyle> <QWidget>)
-set(TALLYVEX_TEST_HEADERS <gtest/gtest.h>)
-set(TALLYVEX_QT_TEST_HEADERS ${TALLYVEX_TEST_HEADERS} <QTest>)
+set(TALLYVEX_QT_WIDGETS_HEADERS <algorithm> <array> <cstdint> <memory> <optional> <string>
+  <string_view> <vector> <QApplication> <QByteArray> <QCheckBox> <QClipboard>
+  <QCoreApplication> <QFont> <QGroupBox> <QJsonDocument> <QJsonObject> <QKeyEvent> <QLabel>
+  <QLineEdit> <QMenu> <QPainter> <QPushButton> <QRadioButton> <QString> <QStringList> <QStyle>
+  <QWidget>)
+set(TALLYVEX_QT_TEST_HEADERS <gtest/gtest.h> <QTest>)
 
-# tallyvex_precompile(TARGET HEADER...): precompiles the standard headers and these for TARGET.
+# tallyvex_precompile(TARGET HEADER...): precompiles these headers for the sources of TARGET.
 function(tallyvex_precompile target)
   if(TALLYVEX_PRECOMPILE_HEADERS)
-    target_precompile_headers(${target} PRIVATE ${TALLYVEX_STANDARD_HEADERS} ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
 
