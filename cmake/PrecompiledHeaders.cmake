@@ -1,6 +1,6 @@
 # Headers compiled once per target instead of once per source. Making GCC's precompiled header
 # of Qt Widgets takes about as long as compiling three sources that include it, and saves about
-# a third of each one's time: it pays only where many sources share the headers, as in the
+# a quarter of each one's time: it pays only where many sources share the headers, as in the
 # window tests. Switched off, every source still compiles, since each includes what it uses.
 
 option(TALLYVEX_PRECOMPILE_HEADERS "Precompile the Qt and GoogleTest headers" ON)
