@@ -72,4 +72,6 @@ configure_file(data/debian/copyright.in debian/copyright @ONLY)
 set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tallyvex)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright
   ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz DESTINATION ${package_doc_dir})
+set(CPACK_TALLYVEX_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
 include(CPack)

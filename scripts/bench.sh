@@ -5,7 +5,7 @@
 # --benchmark_filter=Keystroke.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --for-tests
 scripts/build.sh
 # What a desktop session provides; without it Qt warns on start.
 XDG_RUNTIME_DIR=$(mktemp -d)

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
-scripts/setup.sh
+scripts/setup.sh --for-tests
 scripts/build-sanitized.sh
 
 run_one() {

@@ -4,6 +4,6 @@
 # names contain them, e.g. `scripts/round-trips.sh float`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --for-tests
 scripts/build.sh
 exec build/tools/round_trips/tallyvex_round_trips "$@"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds, renders the window into build/screenshots (at scale 1 and 2, and enlarged; then with
-# the widest texts its fields show, at scale 1 and 2), and refreshes the README's picture from
-# the scale-1 one.
+# Builds the renderer alone, renders the window into build/screenshots (at scale 1 and 2, and
+# enlarged; then with the widest texts its fields show, at scale 1 and 2), and refreshes the
+# README's picture from the scale-1 one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh tallyvex_screenshot
 QT_QPA_PLATFORM=offscreen build/tallyvex_screenshot build/screenshots
 mkdir -p docs
 cp build/screenshots/tallyvex.png docs/screenshot.png

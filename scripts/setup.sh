@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12: only what is missing, so a
-# second run changes nothing. Runs apt-get as root, or through sudo.
+# Installs what building and running need on Debian 12; with --for-tests, also what the tests,
+# the benchmarks and the sanitized build need. Only what is missing, so a second run changes
+# nothing. Runs apt-get as root, or through sudo.
+# Usage: scripts/setup.sh [--for-tests]
 set -euo pipefail
 
 packages=(
   build-essential cmake
   qt6-base-dev qt6-qpa-plugins libqt6svg6
   fonts-dejavu-core fonts-dejavu-extra fonts-paratype fonts-symbola
-  libgtest-dev libbenchmark-dev libx11-dev valgrind
-  clang-format xvfb xauth x11-utils locales
-  desktop-file-utils appstream file lintian
-  clang libclang-rt-14-dev
 )
+for_tests=0
+case "${1:-}" in
+  --for-tests) for_tests=1 ;;
+  '') ;;
+  *) echo "usage: scripts/setup.sh [--for-tests]" >&2; exit 2 ;;
+esac
+if [ "$for_tests" -eq 1 ]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev libx11-dev valgrind
+    clang-format xvfb xauth x11-utils locales
+    desktop-file-utils appstream file lintian
+    clang libclang-rt-14-dev
+  )
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -29,7 +41,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests check that the float view keeps its "." under a locale that writes a comma.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [ "$for_tests" -eq 1 ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   if grep -q '^# *de_DE.UTF-8 UTF-8' /etc/locale.gen; then
     as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   else

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 steps="${1:-50000}"
 seed="${2:-$(date +%s)}"
-scripts/setup.sh
+scripts/setup.sh --for-tests
 scripts/build.sh
 echo "soak: $steps steps from seed $seed"
 SOAK_STEPS="$steps" SOAK_SEED="$seed" QT_QPA_PLATFORM=offscreen \
