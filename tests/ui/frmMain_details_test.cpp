@@ -366,8 +366,9 @@ TEST_F(OpenDetailsTest, ButtonsAndModesChosenByKeyRewriteTheOpenTooltip)
     // is active; a tooltip still open shows the new mode's details.
     const QString open = OpenToolTip();
     EXPECT_NE(open, unsignedDetails);
-    if (!open.isEmpty())
+    if (!open.isEmpty()) {
         EXPECT_EQ(open, Hover(Field("txtLong")));
+    }
 }
 
 TEST_F(OpenDetailsTest, NoTooltipOpenMeansNoDetailsBuilt)
