@@ -218,23 +218,4 @@ CommandLine ReadCommandLine(QStringList arguments)
     return command;
 }
 
-bool HasAWindowDisplay(
-    const QString& display, const QString& waylandDisplay, const QString& platform)
-{
-    const auto reachesAScreen = [&](const QString& entry) {
-        // An entry may carry options after a colon: "vnc:size=800x600".
-        const QString name = entry.section(u':', 0, 0).trimmed();
-        if (name == QStringLiteral("xcb"))
-            return !display.isEmpty();
-        if (name.startsWith(QStringLiteral("wayland")))
-            return !waylandDisplay.isEmpty();
-        // offscreen, minimal, vnc, linuxfb, eglfs: a screen of their own.
-        return !name.isEmpty();
-    };
-    const QStringList entries = platform.split(u';', Qt::SkipEmptyParts);
-    if (entries.isEmpty())
-        return !display.isEmpty() || !waylandDisplay.isEmpty();
-    return std::ranges::any_of(entries, reachesAScreen);
-}
-
 } // namespace tallyvex

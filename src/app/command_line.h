@@ -38,11 +38,4 @@ struct CommandLine
 // shortened. --json asks for --print too.
 CommandLine ReadCommandLine(QStringList arguments);
 
-// Whether the window's toolkit can find a screen with these environment variables: a display
-// server named by DISPLAY or WAYLAND_DISPLAY, or, where QT_QPA_PLATFORM (a list apart by ";")
-// is set, one of its platforms that either needs no server (offscreen, minimal, vnc) or finds
-// its own (DISPLAY for xcb, WAYLAND_DISPLAY for wayland).
-bool HasAWindowDisplay(
-    const QString& display, const QString& waylandDisplay, const QString& platform);
-
 } // namespace tallyvex

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/print_views.h"
+#include "app/window_display.h"
 #include "logic/display_mode.h"
 #include "logic/frmMain.h"
 #include "ui/application_identity.h"

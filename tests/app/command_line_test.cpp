@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/window_display.h"
 #include "display_mode.h"
 
 #include <gtest/gtest.h>
