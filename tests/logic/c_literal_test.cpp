@@ -25,6 +25,7 @@ TEST(CLiteral, IntegerFieldsInEachMode)
         { "hex 32-bit", 0x41424344, 32, DisplayMode::Hex, "0x41424344" },
         { "unsigned byte", 255, 8, DisplayMode::Unsigned, "255" },
         { "unsigned 32-bit within int", 2147483647, 32, DisplayMode::Unsigned, "2147483647" },
+        { "unsigned 32-bit just beyond int", 2147483648, 32, DisplayMode::Unsigned, "2147483648u" },
         { "unsigned 32-bit beyond int", 4294967295, 32, DisplayMode::Unsigned, "4294967295u" },
         { "signed byte", 0x80, 8, DisplayMode::Signed, "-128" },
         { "signed word", 0xFFFF, 16, DisplayMode::Signed, "-1" },

@@ -241,6 +241,32 @@ constexpr std::array kFloatReadsNumber {
     FloatCase { "spelled-out infinity", "-Infinity", 0xFF800000 },
 };
 
+// The 32-bit field's count of ten-thousandths becomes bits with halves rounded to even, either
+// side of zero, and the rest rounded to the nearest integer.
+TEST(LongPattern, RoundsHalvesToEven)
+{
+    const struct
+    {
+        const char* name;
+        std::int64_t tenThousandths;
+        std::uint32_t pattern;
+    } cases[] = {
+        { "a half rounds down to even zero", 5000, 0 },
+        { "one and a half rounds up to two", 15000, 2 },
+        { "two and a half rounds down to two", 25000, 2 },
+        { "three and a half rounds up to four", 35000, 4 },
+        { "just below a half rounds down", 24999, 2 },
+        { "just above a half rounds up", 25001, 3 },
+        { "minus a half rounds to zero", -5000, 0 },
+        { "minus two and a half rounds to minus two", -25000, 0xFFFFFFFE },
+        { "minus three and a half rounds to minus four", -35000, 0xFFFFFFFC },
+        { "the largest value", 4294967295 * kTenThousand, 0xFFFFFFFF },
+        { "the smallest signed value", -2147483648 * kTenThousand, 0x80000000 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LongPattern(c.tenThousandths), c.pattern) << c.name;
+}
+
 TEST(StringToFloat, ReadsTheNumber)
 {
     for (const FloatCase& row : kFloatReadsNumber)
