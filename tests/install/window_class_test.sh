@@ -5,7 +5,7 @@
 set -eu
 
 if [ "${1:-}" != --on-display ]; then
-  exec xvfb-run -a "$0" --on-display "$@"
+  exec "$(dirname "$0")/../with_x_server.sh" 1280x1024x24 "$0" --on-display "$@"
 fi
 program=$2
 entry=$3

@@ -10,7 +10,7 @@ client_width=494
 client_height=283
 
 if [ "${1:-}" != --on-display ]; then
-  exec xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" --on-display "$@"
+  exec "$(dirname "$0")/../with_x_server.sh" "${screen_width}x${screen_height}x24" "$0" --on-display "$@"
 fi
 program=$2
 caption=$3
