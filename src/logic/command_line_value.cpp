@@ -1,5 +1,6 @@
 #include "command_line_value.h"
 
+#include "field_readers.h"
 #include "single_byte_charset.h"
 
 #include <algorithm>
@@ -183,36 +184,6 @@ std::optional<std::string_view> FloatNumber(std::string_view word)
     return std::nullopt;
 }
 
-// Whether a number with a non-zero digit is below 1, however long its digits or exponent.
-bool IsBelowOne(std::string_view number)
-{
-    const std::size_t exponentLetter = std::min(number.find_first_of("eE"), number.size());
-    const std::string_view mantissa = number.substr(0, exponentLetter);
-    std::string_view exponentText = number.substr(std::min(exponentLetter + 1, number.size()));
-    const bool negativeExponent = exponentText.starts_with('-');
-    if (exponentText.starts_with('-') || exponentText.starts_with('+'))
-        exponentText.remove_prefix(1);
-
-    // Far beyond any mantissa's length, yet far from the ends of the type.
-    constexpr std::int64_t kFar = std::int64_t { 1 } << 40;
-    std::int64_t exponent = 0;
-    const auto [stop, error]
-        = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    if (error == std::errc::result_out_of_range || exponent > kFar)
-        exponent = kFar;
-    if (negativeExponent)
-        exponent = -exponent;
-
-    // The number is at least 10^(order - 1) and below 10^order.
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t first = mantissa.find_first_of("123456789");
-    if (first == std::string_view::npos)
-        return true;
-    const std::int64_t order = first < point ? static_cast<std::int64_t>(point - first)
-                                             : -static_cast<std::int64_t>(first - point - 1);
-    return order + exponent <= 0;
-}
-
 // The nearest single, as a C compiler reads the literal: one too small for a subnormal is 0.
 CommandLineValue ReadFloat(char sign, std::string_view number)
 {
@@ -220,7 +191,7 @@ CommandLineValue ReadFloat(char sign, std::string_view number)
     const char* const end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, value);
     if (error == std::errc::result_out_of_range) {
-        if (!IsBelowOne(number))
+        if (!IsBelowOne(number, std::chars_format::general))
             return Error("is beyond the range of a single-precision float");
         value = 0.0f;
     } else if (error != std::errc {} || stop != end) {

@@ -220,6 +220,38 @@ std::uint32_t LongPattern(std::int64_t tLong)
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole));
 }
 
+bool IsBelowOne(std::string_view number, std::chars_format format)
+{
+    const bool hex = format == std::chars_format::hex;
+    const std::size_t exponentLetter
+        = std::min(number.find_first_of(hex ? "pP" : "eE"), number.size());
+    const std::string_view mantissa = number.substr(0, exponentLetter);
+    std::string_view exponentText = number.substr(std::min(exponentLetter + 1, number.size()));
+    const bool negativeExponent = exponentText.starts_with('-');
+    if (exponentText.starts_with('-') || exponentText.starts_with('+'))
+        exponentText.remove_prefix(1);
+
+    // Far beyond any mantissa's length, yet far from the ends of the type.
+    constexpr std::int64_t kFar = std::int64_t { 1 } << 40;
+    std::int64_t exponent = 0;
+    const auto [stop, error]
+        = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (error == std::errc::result_out_of_range || exponent > kFar)
+        exponent = kFar;
+    if (negativeExponent)
+        exponent = -exponent;
+
+    // The mantissa is at least radix^(order - 1) and below radix^order; a hex digit is four
+    // binary places of the exponent.
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of(hex ? "123456789ABCDEFabcdef" : "123456789");
+    if (first == std::string_view::npos)
+        return true;
+    const std::int64_t order = first < point ? static_cast<std::int64_t>(point - first)
+                                             : -static_cast<std::int64_t>(first - point - 1);
+    return (hex ? 4 * order : order) + exponent <= 0;
+}
+
 float StringToFloat(std::string_view text)
 {
     const std::string_view number = Trim(text);

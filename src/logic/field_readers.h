@@ -5,6 +5,7 @@
 
 #include "display_mode.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -33,6 +34,13 @@ std::int64_t StringTotLong(DisplayMode mode, std::string_view text);
 // signed range take the unsigned reading, so 2147483648 and -2147483648 (times 10000) give the
 // same bits; the sign comes from the rounded integer, so -0.4 gives 0.
 std::uint32_t LongPattern(std::int64_t tLong);
+
+// For a float text that std::from_chars finds beyond the single range, whether it lies below
+// it (the nearest single is then zero) rather than above: whether `number`, digits with an
+// optional point and exponent and no sign, is below one. `format` is general (an exponent of
+// ten after e) or hex (hex digits, without their 0x, and an exponent of two after p). A
+// mantissa without a non-zero digit is below one; an exponent of any length is safe.
+bool IsBelowOne(std::string_view number, std::chars_format format);
 
 // Reads the float field's whole text, surrounding blanks ignored, as the nearest single:
 // "1.5", "-2", "1e3", "INF", "-INF", "NAN", "-NAN"; "-0" gives negative zero. An empty text,

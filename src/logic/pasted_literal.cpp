@@ -318,18 +318,6 @@ std::optional<std::uint32_t> BitCastPattern(std::string_view text)
     return static_cast<std::uint32_t>(pattern->Magnitude());
 }
 
-// Whether digits whole.fraction times radix^exponent (times 2^exponent for hex) is at least one:
-// the side a value beyond the single range lies on.
-bool AtLeastOne(std::string_view whole, std::string_view fraction, long exponent, int bitsPerDigit)
-{
-    const std::string digits = std::string(whole) + std::string(fraction);
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return false;
-    const long leading = static_cast<long>(whole.size()) - 1 - static_cast<long>(first);
-    return bitsPerDigit == 0 ? leading + exponent >= 0 : leading * bitsPerDigit + exponent >= 0;
-}
-
 // A mantissa and its digits before and after the point.
 struct Mantissa
 {
@@ -373,7 +361,7 @@ FloatReading ReadHexFloat(std::string_view digits, bool negative, std::string_vi
     const auto [end, error] = std::from_chars(
         digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
     if (error == std::errc::result_out_of_range)
-        return OutOfRange(AtLeastOne(whole, fraction, *exponent, 4), negative, text);
+        return OutOfRange(!IsBelowOne(digits, std::chars_format::hex), negative, text);
     if (error != std::errc {} || end != digits.data() + digits.size())
         return { {}, {}, Refused(Quoted(text) + " is not a number.") };
     return { std::bit_cast<std::uint32_t>(value) | (negative ? kSignBit : 0u), {}, {} };
@@ -409,7 +397,8 @@ FloatReading ReadDecimalFloat(std::string_view body, bool negative, std::string_
     const char* const end = reading.text.data() + reading.text.size();
     const auto [stop, error] = std::from_chars(start, end, value);
     if (error == std::errc::result_out_of_range)
-        return OutOfRange(AtLeastOne(*wholeDigits, fraction, *exponent, 0), negative, text);
+        return OutOfRange(
+            !IsBelowOne(std::string_view(start, end), std::chars_format::general), negative, text);
     if (error != std::errc {} || stop != end)
         return { {}, {}, Refused(Quoted(text) + " is not a number.") };
     reading.bits = std::bit_cast<std::uint32_t>(value) | (negative ? kSignBit : 0u);

@@ -146,6 +146,7 @@ TEST(PastedLiteral, FloatField)
         { "nearer the smallest subnormal than zero", "7.1e-46", "7.1e-46" },
         { "too large", "1e39", "", "beyond the single range" },
         { "too large as a hex float", "0x1p128", "", "beyond the single range" },
+        { "too small as a hex float: the nearest single", "0x1p-200", "0" },
         { "a comma is no decimal point", "1,5", "", "the decimal point is \".\"" },
         { "a hex integer", "0x41", "", "needs its exponent (0x41p+0)" },
         { "two points", "1.2.3f", "", "not a number" },
