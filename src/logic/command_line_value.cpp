@@ -1,13 +1,13 @@
 #include "command_line_value.h"
 
 #include "field_readers.h"
+#include "field_texts.h"
 #include "single_byte_charset.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 #include <vector>
 
@@ -54,9 +54,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word)
 
 std::string Hex(std::uint32_t pattern)
 {
-    char text[12];
-    std::snprintf(text, sizeof text, "0x%X", pattern);
-    return text;
+    return "0x" + DecToHex(pattern, 1);
 }
 
 // The digits of a number written with single separators between digits, or nothing when a
