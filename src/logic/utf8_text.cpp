@@ -1,10 +1,9 @@
 #include "utf8_text.h"
 
+#include "field_texts.h"
+#include "single_byte_charset.h"
 #include "visible_characters.h"
 
-#include <array>
-#include <cctype>
-#include <charconv>
 #include <cstdint>
 
 namespace tallyvex {
@@ -46,28 +45,16 @@ std::string Utf8Of(std::u32string_view characters)
 
 std::string LegibleUtf8(std::u32string_view characters)
 {
-    constexpr char32_t firstControlPicture = 0x2400;
-    constexpr char32_t deletePicture = 0x2421;
     std::u32string legible;
     for (const char32_t character : characters) {
         if (character == U' ' || ShowsAsItself(character))
             legible += character;
-        else if (character > 0 && character < 0x20)
-            legible += firstControlPicture + character;
-        else if (character == 0x7F)
-            legible += deletePicture;
-        else {
-            std::array<char, 8> digits {};
-            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                static_cast<std::uint32_t>(character), 16)
-                                 .ptr;
-            std::string code(digits.data(), end);
-            for (char& digit : code)
-                digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
-            code.insert(0, code.size() < 4 ? 4 - code.size() : 0, '0');
-            for (const char c : "[U+" + code + "]")
+        else if ((character > 0 && character < 0x20) || character == 0x7F)
+            // The control codes as the character field shows them.
+            legible += CharacterOfCode(static_cast<std::uint8_t>(character));
+        else
+            for (const char c : "[U+" + DecToHex(character, 4) + "]")
                 legible += static_cast<char32_t>(c);
-        }
     }
     return Utf8Of(legible);
 }
