@@ -4,8 +4,8 @@
 // as a user would.
 
 #include "instruction_count.h"
-#include "logic/frmMain.h"
-#include "logic/value_layout.h"
+#include "logic/form/frmMain.h"
+#include "logic/value/value_layout.h"
 #include "ui/frmMain_window.h"
 
 #include <algorithm>

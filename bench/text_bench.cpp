@@ -1,8 +1,8 @@
-#include "display_mode.h"
-#include "field_readers.h"
-#include "field_texts.h"
 #include "instruction_count.h"
-#include "single_byte_charset.h"
+#include "logic/charset/single_byte_charset.h"
+#include "logic/reading/field_readers.h"
+#include "logic/value/display_mode.h"
+#include "logic/value/field_texts.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

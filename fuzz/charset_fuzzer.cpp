@@ -1,7 +1,7 @@
 // The control layer's text <-> single-byte conversion over any characters, valid or not.
 
 #include "fuzz_check.h"
-#include "single_byte_charset.h"
+#include "logic/charset/single_byte_charset.h"
 
 #include <cstring>
 #include <string>

@@ -4,8 +4,8 @@
 // every word as no mode does; and hex mode differs from the others only on a word of decimal
 // digits, so no other word is read as two numbers.
 
-#include "command_line_value.h"
 #include "fuzz_check.h"
+#include "logic/reading/command_line_value.h"
 
 #include <algorithm>
 #include <array>

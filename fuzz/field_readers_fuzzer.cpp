@@ -1,8 +1,8 @@
 // The three integer readers in every display mode, over any text a user could paste.
 
-#include "display_mode.h"
-#include "field_readers.h"
 #include "fuzz_check.h"
+#include "logic/reading/field_readers.h"
+#include "logic/value/display_mode.h"
 
 #include <algorithm>
 #include <array>

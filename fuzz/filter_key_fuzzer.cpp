@@ -1,8 +1,8 @@
 // The keystroke filter for any key code in the key class of every display mode and of the float
 // field.
 
-#include "field_readers.h"
 #include "fuzz_check.h"
+#include "logic/reading/field_readers.h"
 
 #include <cstring>
 #include <optional>

@@ -1,7 +1,7 @@
 // The float reader over any text, and the float view's text of any pattern read back.
 
-#include "field_readers.h"
 #include "fuzz_check.h"
+#include "logic/reading/field_readers.h"
 #include "round_trips.h"
 
 #include <algorithm>

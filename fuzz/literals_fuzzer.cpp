@@ -1,12 +1,12 @@
 // Pasted literals and the texts of hovering and copying, over any input and any value.
 
-#include "c_literal.h"
-#include "exact_decimal.h"
-#include "field_readers.h"
-#include "float_details.h"
 #include "fuzz_check.h"
-#include "number_details.h"
-#include "pasted_literal.h"
+#include "logic/details/exact_decimal.h"
+#include "logic/details/float_details.h"
+#include "logic/details/number_details.h"
+#include "logic/reading/field_readers.h"
+#include "logic/reading/pasted_literal.h"
+#include "logic/value/c_literal.h"
 
 #include <bit>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
-#include "command_line_value.h"
-#include "display_mode.h"
+#include "logic/reading/command_line_value.h"
+#include "logic/value/display_mode.h"
 
 #include <algorithm>
 #include <QCommandLineParser>

@@ -3,7 +3,7 @@
 // What the calculator's command line asks for: the window, perhaps on a value and a mode; the
 // views of values printed; the help or the version; or a refusal with its reason.
 
-#include "display_mode.h"
+#include "logic/value/display_mode.h"
 
 #include <cstdint>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "print_views.h"
+#include "app/print_views.h"
 
-#include "display_mode.h"
-#include "single_byte_charset.h"
-#include "value_views.h"
+#include "logic/charset/single_byte_charset.h"
+#include "logic/value/display_mode.h"
+#include "logic/value/value_views.h"
 
 #include <utility>
 #include <vector>

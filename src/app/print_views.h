@@ -2,7 +2,7 @@
 
 // Every view of given values as the window writes it, for standard output.
 
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QByteArray>
 #include <span>

@@ -1,4 +1,4 @@
-#include "artwork.h"
+#include "ui/artwork.h"
 
 // The hand-drawn images are XPM, which is C: compiled in, they are decoded by the toolkit's
 // own reader, without looking for (and loading) every image format plugin.

@@ -1,14 +1,14 @@
-#include "frmMain_window.h"
+#include "ui/frmMain_window.h"
 
-#include "artwork.h"
-#include "command_button_widget.h"
-#include "controls.h"
-#include "logic/display_mode.h"
-#include "look.h"
-#include "option_button_widget.h"
-#include "picture_box.h"
-#include "text_box_widget.h"
-#include "twips.h"
+#include "logic/value/display_mode.h"
+#include "ui/artwork.h"
+#include "ui/command_button_widget.h"
+#include "ui/look.h"
+#include "ui/option_button_widget.h"
+#include "ui/picture_box.h"
+#include "ui/text_box_widget.h"
+#include "ui/twips.h"
+#include "ui/widget_controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/frmMain_controls.h"
+#include "logic/form/frmMain_controls.h"
 
 #include <memory>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "picture_box.h"
+#include "ui/picture_box.h"
 
-#include "artwork.h"
+#include "ui/artwork.h"
 
 namespace tallyvex::ui {
 

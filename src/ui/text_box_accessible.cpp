@@ -1,6 +1,6 @@
-#include "text_box_accessible.h"
+#include "ui/text_box_accessible.h"
 
-#include "text_box_widget.h"
+#include "ui/text_box_widget.h"
 
 namespace tallyvex::ui {
 

@@ -1,10 +1,10 @@
-#include "text_box_widget.h"
+#include "ui/text_box_widget.h"
 
-#include "controls.h"
-#include "logic/key_codes.h"
-#include "look.h"
-#include "single_byte_charset.h"
-#include "text_box_accessible.h"
+#include "logic/charset/single_byte_charset.h"
+#include "logic/contract/key_codes.h"
+#include "ui/look.h"
+#include "ui/text_box_accessible.h"
+#include "ui/widget_controls.h"
 
 #include <optional>
 #include <QAccessible>

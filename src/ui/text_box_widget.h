@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_widths.h"
+#include "ui/text_widths.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "text_widths.h"
+#include "ui/text_widths.h"
 
-#include "single_byte_charset.h"
+#include "logic/charset/single_byte_charset.h"
 
 #include <cmath>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/window_display.h"
-#include "display_mode.h"
+#include "logic/value/display_mode.h"
 
 #include <gtest/gtest.h>
 

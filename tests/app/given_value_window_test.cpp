@@ -1,7 +1,7 @@
 // The window opened on a value from the command line, and the printed views against it.
 
 #include "app/print_views.h"
-#include "display_mode.h"
+#include "logic/value/display_mode.h"
 #include "ui/form_fixture.h"
 
 #include <array>

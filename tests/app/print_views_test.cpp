@@ -1,5 +1,5 @@
 #include "app/print_views.h"
-#include "display_mode.h"
+#include "logic/value/display_mode.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "bit_details.h"
-#include "display_mode.h"
-#include "number_details.h"
+#include "logic/details/bit_details.h"
+#include "logic/details/number_details.h"
+#include "logic/value/display_mode.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

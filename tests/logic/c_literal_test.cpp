@@ -1,5 +1,5 @@
-#include "c_literal.h"
-#include "display_mode.h"
+#include "logic/value/c_literal.h"
+#include "logic/value/display_mode.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "command_line_value.h"
+#include "logic/reading/command_line_value.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "display_mode.h"
+#include "logic/value/display_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "field_readers.h"
+#include "logic/reading/field_readers.h"
 
 #include <array>
 #include <bit>

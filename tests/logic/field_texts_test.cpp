@@ -1,5 +1,5 @@
-#include "field_texts.h"
-#include "float_texts.h"
+#include "logic/float_texts.h"
+#include "logic/value/field_texts.h"
 
 #include <array>
 #include <bit>

@@ -1,5 +1,5 @@
-#include "exact_decimal.h"
-#include "float_details.h"
+#include "logic/details/exact_decimal.h"
+#include "logic/details/float_details.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "float_texts.h"
+#include "logic/float_texts.h"
 #include "ui/form_fixture.h"
 #include "ui/twips.h"
 

@@ -2,9 +2,9 @@
 // a sample of values in every field and mode, against the bits it was copied from. C has no
 // form for a NaN's payload, so only the C++ program checks NaNs.
 
-#include "c_literal.h"
-#include "display_mode.h"
-#include "value_views.h"
+#include "logic/value/c_literal.h"
+#include "logic/value/display_mode.h"
+#include "logic/value/value_views.h"
 
 #include <bit>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "field_texts.h"
+#include "logic/value/field_texts.h"
 #include "ui/form_fixture.h"
 
 #include <clocale>

@@ -1,10 +1,10 @@
-#include "c_literal.h"
-#include "field_readers.h"
-#include "field_texts.h"
-#include "float_details.h"
-#include "pasted_literal.h"
-#include "single_byte_charset.h"
-#include "utf8_text.h"
+#include "logic/charset/single_byte_charset.h"
+#include "logic/charset/utf8_text.h"
+#include "logic/details/float_details.h"
+#include "logic/reading/field_readers.h"
+#include "logic/reading/pasted_literal.h"
+#include "logic/value/c_literal.h"
+#include "logic/value/field_texts.h"
 
 #include <bit>
 #include <cstdint>

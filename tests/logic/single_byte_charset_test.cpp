@@ -1,4 +1,4 @@
-#include "single_byte_charset.h"
+#include "logic/charset/single_byte_charset.h"
 
 #include <gtest/gtest.h>
 #include <set>

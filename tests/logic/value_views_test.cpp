@@ -1,5 +1,5 @@
-#include "display_mode.h"
-#include "value_views.h"
+#include "logic/value/display_mode.h"
+#include "logic/value/value_views.h"
 
 #include <gtest/gtest.h>
 

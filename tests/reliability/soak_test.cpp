@@ -3,9 +3,9 @@
 // value. SOAK_STEPS and SOAK_SEED choose the length and the session; a failure names both and
 // the step.
 
-#include "field_readers.h"
-#include "field_texts.h"
-#include "single_byte_charset.h"
+#include "logic/charset/single_byte_charset.h"
+#include "logic/reading/field_readers.h"
+#include "logic/value/field_texts.h"
 #include "ui/form_fixture.h"
 #include "ui/text_box_widget.h"
 

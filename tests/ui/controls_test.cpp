@@ -1,6 +1,6 @@
-#include "logic/control_array.h"
-#include "ui/controls.h"
+#include "logic/contract/control_array.h"
 #include "ui/text_box_widget.h"
+#include "ui/widget_controls.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 // The real main window with its procedures, shown offscreen and driven as a user would.
 
-#include "logic/display_mode.h"
-#include "logic/frmMain.h"
+#include "logic/form/frmMain.h"
+#include "logic/value/display_mode.h"
 #include "ui/frmMain_window.h"
 
 #include <cstdint>

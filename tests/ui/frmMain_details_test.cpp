@@ -1,5 +1,5 @@
-#include "bit_details.h"
-#include "float_details.h"
+#include "logic/details/bit_details.h"
+#include "logic/details/float_details.h"
 #include "ui/form_fixture.h"
 
 #include <QAccessible>

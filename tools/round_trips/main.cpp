@@ -3,7 +3,7 @@
 // With --sample the 32-bit passes take a spread of a million values and the edges instead.
 // Further arguments keep only the passes whose names contain one of them ("float", "32-bit").
 
-#include "display_mode.h"
+#include "logic/value/display_mode.h"
 #include "round_trips.h"
 
 #include <algorithm>

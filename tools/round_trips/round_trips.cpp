@@ -1,8 +1,8 @@
 #include "round_trips.h"
 
-#include "field_readers.h"
-#include "field_texts.h"
-#include "value_layout.h"
+#include "logic/reading/field_readers.h"
+#include "logic/value/field_texts.h"
+#include "logic/value/value_layout.h"
 
 #include <bit>
 #include <cmath>

@@ -3,7 +3,7 @@
 // Whether a value survives its field: the text a view shows for it, read back by that field's
 // reader and written by that field's writer, gives the same bits again.
 
-#include "display_mode.h"
+#include "logic/value/display_mode.h"
 
 #include <cstdint>
 

@@ -1,0 +1,33 @@
+#pragma once
+
+// The controls of the main window that the form's procedures address, by their design names.
+
+#include "logic/contract/control_array.h"
+#include "logic/contract/controls.h"
+
+namespace tallyvex {
+
+struct FrmMainControls
+{
+    ControlArray<CheckBox> chkBit { { "chkBit", "Bit " } };
+    ControlArray<Label> lblBit { { "lblBit", "" } };
+    std::unique_ptr<TextBox> txtBits;
+    ControlArray<TextBox> txtByte;
+    ControlArray<TextBox> txtWord;
+    std::unique_ptr<TextBox> txtLong;
+    std::unique_ptr<TextBox> txtAscii;
+    std::unique_ptr<TextBox> txtFloat;
+    ControlArray<OptionButton> optDec;
+    std::unique_ptr<CommandButton> cmdInvert;
+    std::unique_ptr<CommandButton> cmdSet;
+    std::unique_ptr<CommandButton> cmdClr;
+    std::unique_ptr<CommandButton> cmdLshift;
+    std::unique_ptr<CommandButton> cmdRshift;
+    ControlArray<CommandButton> cmdSwap;
+    ControlArray<CommandButton> cmdFloats;
+
+    // The form's load event, raised once before the window is first shown.
+    Event<> Load;
+};
+
+} // namespace tallyvex

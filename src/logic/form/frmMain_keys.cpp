@@ -1,0 +1,100 @@
+#include "logic/contract/key_codes.h"
+#include "logic/form/frmMain.h"
+#include "logic/reading/field_readers.h"
+#include "logic/value/value_layout.h"
+
+namespace tallyvex {
+
+namespace {
+
+// One character for each byte of the value.
+constexpr int AsciiLength = BytesPerValue;
+
+bool IsFull(const TextBox& field, int maxLength)
+{
+    // Only a pasted text can be longer; it must not block typing.
+    return static_cast<int>(field.Text().size()) == maxLength && field.SelLength() == 0;
+}
+
+} // namespace
+
+// Enter commits the field: its text is read back into the bits, and every view is rewritten
+// from them, this field too, in canonical form. A text that is still the one the refresh wrote
+// already stands for the bits, so it is not read back: the float text of negative zero, or of a
+// NaN with a payload, would read back as other bits. The field keeps the focus, so it is
+// locked again, with the caret at its end; the Enter itself is discarded.
+void FrmMain::CommitOnEnter(TextBox& field, std::int16_t& KeyAscii,
+    const std::function<void()>& change, const std::function<std::string()>& written)
+{
+    if (KeyAscii != Enter)
+        return;
+    field.SetTag("0");
+    if (field.Text() != written())
+        change();
+    RecalcFromBits();
+    field.SetTag("1");
+    field.SetSelStart(static_cast<int>(field.Text().size()));
+    KeyAscii = 0;
+}
+
+void FrmMain::FilterNumberKey(
+    const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii)
+{
+    if (KeyAscii == Backspace)
+        return;
+    const DisplayMode mode = GetOption();
+    if (IsFull(field, TraitsOf(mode).lengths.*maxLength)) {
+        KeyAscii = 0;
+        return;
+    }
+    KeyAscii = FilterKey(KeyAscii, KeysOf(mode));
+}
+
+void FrmMain::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    CommitOnEnter(
+        txtByte(Index), KeyAscii, [&] { txtByte_Change(Index); },
+        [&] { return ByteText(Index, GetOption()); });
+    FilterNumberKey(txtByte(Index), &FieldLengths::byte, KeyAscii);
+}
+
+void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    CommitOnEnter(
+        txtWord(Index), KeyAscii, [&] { txtWord_Change(Index); },
+        [&] { return WordText(Index, GetOption()); });
+    FilterNumberKey(txtWord(Index), &FieldLengths::word, KeyAscii);
+}
+
+void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
+{
+    CommitOnEnter(
+        txtLong, KeyAscii, [&] { txtlong_Change(); }, [&] { return LongText(GetOption()); });
+    FilterNumberKey(txtLong, &FieldLengths::value, KeyAscii);
+}
+
+void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
+{
+    CommitOnEnter(
+        txtAscii, KeyAscii, [&] { txtAscii_Change(); }, [&] { return AsciiText(); });
+    if (KeyAscii == Backspace)
+        return;
+    if (IsFull(txtAscii, AsciiLength))
+        KeyAscii = 0;
+}
+
+void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
+{
+    CommitOnEnter(
+        txtFloat, KeyAscii, [&] { txtFloat_Change(); }, [&] { return FloatText(); });
+    if (KeyAscii != Backspace)
+        KeyAscii = FilterKey(KeyAscii, FloatFieldKeys);
+}
+
+// The bit text is never read back; the bit boxes are where bits are set.
+void FrmMain::txtBits_KeyPress(std::int16_t& KeyAscii)
+{
+    KeyAscii = 0;
+}
+
+} // namespace tallyvex

@@ -1,0 +1,327 @@
+#include "logic/reading/command_line_value.h"
+
+#include "logic/charset/single_byte_charset.h"
+#include "logic/reading/field_readers.h"
+#include "logic/value/field_texts.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+namespace tallyvex {
+
+namespace {
+
+constexpr std::size_t kMostCharacters = 4;
+// A refusal spells out the readings of a word only up to this length, so that it stays one
+// short line; a longer word is told how to write each reading in general terms.
+constexpr std::size_t kLongestSpelledWord = 10;
+
+CommandLineValue Error(std::string error)
+{
+    return { 0, std::move(error) };
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsDigitOf(char c, int base)
+{
+    if (base == 2)
+        return c == '0' || c == '1';
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool IsSeparator(char c)
+{
+    return c == '_' || c == '\'';
+}
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view word)
+{
+    return std::ranges::equal(text, word, {}, Lower);
+}
+
+std::string Hex(std::uint32_t pattern)
+{
+    return "0x" + DecToHex(pattern, 1);
+}
+
+// The digits of a number written with single separators between digits, or nothing when a
+// character is no digit of the base or a separator does not stand between two digits.
+std::optional<std::string> DigitsOf(std::string_view text, int base)
+{
+    std::string digits;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsSeparator(text[i])) {
+            const bool betweenDigits = i > 0 && i + 1 < text.size() && IsDigitOf(text[i - 1], base)
+                && IsDigitOf(text[i + 1], base);
+            if (!betweenDigits)
+                return std::nullopt;
+        } else if (IsDigitOf(text[i], base)) {
+            digits += text[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty())
+        return std::nullopt;
+    return digits;
+}
+
+// Leading zeros are allowed: only the value has to fit.
+CommandLineValue ReadPattern(std::string_view digits, int base)
+{
+    std::uint32_t pattern = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, pattern, base);
+    if (error == std::errc::result_out_of_range)
+        return Error("has more than 32 bits");
+    if (error != std::errc {} || stop != end)
+        return Error("is not a number");
+    return { pattern, {} };
+}
+
+bool HasPrefix(std::string_view word, char letter)
+{
+    return word.size() >= 2 && word[0] == '0' && Lower(word[1]) == letter;
+}
+
+bool IsHexWord(std::string_view word)
+{
+    return !word.empty() && std::ranges::all_of(word, [](char c) { return IsDigitOf(c, 16); });
+}
+
+bool IsDecimalWord(std::string_view word)
+{
+    return !word.empty() && std::ranges::all_of(word, IsDigit);
+}
+
+// "0b" and binary digits, perhaps with separators; "0BAD" is not one.
+bool IsBinaryLiteral(std::string_view word)
+{
+    return HasPrefix(word, 'b') && DigitsOf(word.substr(2), 2).has_value();
+}
+
+CommandLineValue ReadPrefixed(std::string_view word, int base)
+{
+    const std::optional<std::string> digits = DigitsOf(word.substr(2), base);
+    if (!digits)
+        return Error(base == 2 ? "is not a binary number" : "is not a hex number");
+    return ReadPattern(*digits, base);
+}
+
+// Negative numbers give their two's complement, so -1 and 4294967295 are the same bits.
+CommandLineValue ReadDecimalInteger(char sign, std::string_view digits)
+{
+    constexpr std::uint64_t kHighest = 4294967295;
+    constexpr std::uint64_t kLowestMagnitude = 2147483648;
+    std::uint64_t magnitude = 0;
+    const auto [stop, error]
+        = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc {} || magnitude > (sign == '-' ? kLowestMagnitude : kHighest))
+        return Error("is out of range");
+    const std::uint64_t bits = sign == '-' ? 0 - magnitude : magnitude;
+    return { static_cast<std::uint32_t>(bits), {} };
+}
+
+bool IsFloatWord(std::string_view text)
+{
+    return EqualsIgnoringCase(text, "inf") || EqualsIgnoringCase(text, "nan");
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// A float as C writes one, without its sign: digits with a point or an exponent or both, and
+// an "f" only after them, so that 7F stays a hex byte. The result is the number without its
+// "f".
+std::optional<std::string_view> FloatNumber(std::string_view word)
+{
+    if (IsFloatWord(word))
+        return word;
+    std::size_t pos = SkipDigits(word, 0);
+    std::size_t digits = pos;
+    bool pointOrExponent = false;
+    if (pos < word.size() && word[pos] == '.') {
+        const std::size_t fraction = pos + 1;
+        pos = SkipDigits(word, fraction);
+        digits += pos - fraction;
+        pointOrExponent = true;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (pos < word.size() && (word[pos] == 'e' || word[pos] == 'E')) {
+        std::size_t exponent = pos + 1;
+        if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-'))
+            ++exponent;
+        pos = SkipDigits(word, exponent);
+        if (pos == exponent)
+            return std::nullopt;
+        pointOrExponent = true;
+    }
+    if (!pointOrExponent)
+        return std::nullopt;
+    const std::string_view rest = word.substr(pos);
+    if (rest.empty() || rest == "f" || rest == "F")
+        return word.substr(0, pos);
+    return std::nullopt;
+}
+
+// The nearest single, as a C compiler reads the literal: one too small for a subnormal is 0.
+CommandLineValue ReadFloat(char sign, std::string_view number)
+{
+    float value = 0.0f;
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (error == std::errc::result_out_of_range) {
+        if (!IsBelowOne(number, std::chars_format::general))
+            return Error("is beyond the range of a single-precision float");
+        value = 0.0f;
+    } else if (error != std::errc {} || stop != end) {
+        return Error("is not a VALUE");
+    }
+    // The sign of a NaN is not promised by every library, so it is always set here.
+    value = std::copysign(value, sign == '-' ? -1.0f : 1.0f);
+    return { std::bit_cast<std::uint32_t>(value), {} };
+}
+
+// "1E5" is both the hex 0x1E5 and the float 1.0E5.
+CommandLineValue HexOrFloat(std::string_view word)
+{
+    if (word.size() > kLongestSpelledWord)
+        return Error("is hex or a float: write 0x before it or --mode hex for the hex, a point "
+                     "before its E for the float");
+    std::string asFloat(word);
+    asFloat.insert(asFloat.find_first_of("eE"), ".0");
+    return Error("is hex or a float: write 0x" + std::string(word) + " or --mode hex for the hex, "
+        + asFloat + " for the float");
+}
+
+// "0B10" in hex mode is both the hex 0x0B10 and the binary 0b10.
+CommandLineValue HexOrBinary(std::string_view word)
+{
+    const CommandLineValue binary = ReadPrefixed(word, 2);
+    if (word.size() > kLongestSpelledWord || !binary.ok())
+        return Error("is hex or binary: write 0x before it for the hex, _ between its binary "
+                     "digits for the binary");
+    return Error("is hex or binary: write 0x" + std::string(word) + " for the hex, "
+        + Hex(binary.pattern) + " for the binary");
+}
+
+// "-DEADBEEF": the bits a person may have meant, each written as they are read.
+CommandLineValue SignedHex(char sign, std::string_view word, bool hexMode)
+{
+    const bool binary = IsBinaryLiteral(word);
+    const bool prefixed = binary || HasPrefix(word, 'x');
+    std::string error
+        = binary ? "has a sign, but binary takes none" : "has a sign, but hex takes none";
+    if (word.size() > kLongestSpelledWord)
+        return Error(std::move(error));
+
+    const std::string signedWord = sign + std::string(word);
+    std::vector<std::string> readings;
+    const CommandLineValue unsignedValue
+        = prefixed ? ReadPrefixed(word, binary ? 2 : 16) : ReadPattern(word, 16);
+    if (unsignedValue.ok()) {
+        const std::uint32_t pattern
+            = sign == '-' ? 0 - unsignedValue.pattern : unsignedValue.pattern;
+        readings.push_back(
+            (prefixed ? signedWord : sign + ("0x" + std::string(word))) + " is " + Hex(pattern));
+    }
+    // In hex mode "-10" is written as a decimal is.
+    const CommandLineValue decimal = ReadDecimalInteger(sign, word);
+    if (hexMode && IsDecimalWord(word) && decimal.ok())
+        readings.push_back(signedWord + " is " + Hex(decimal.pattern));
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        error += (i == 0 ? ": " : ", ") + readings[i];
+    return Error(std::move(error));
+}
+
+// Character k is byte k, as the character field writes them.
+CommandLineValue ReadCharacters(std::u32string_view characters)
+{
+    if (characters.empty())
+        return Error("holds no character between its single quotes");
+    if (characters.size() > kMostCharacters)
+        return Error("holds more than four characters between its single quotes");
+    std::uint32_t pattern = 0;
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+        const std::uint8_t code = CodeOfCharacter(characters[k]);
+        const bool outside = code == 0 || (code == '?' && characters[k] != U'?');
+        if (outside)
+            return Error("holds a character outside the character set (Windows-1252)");
+        pattern |= std::uint32_t { code } << (8 * k);
+    }
+    return { pattern, {} };
+}
+
+// A word of ASCII characters, read by its form.
+CommandLineValue ReadWord(std::string_view word, bool hexMode)
+{
+    char sign = 0;
+    if (word.starts_with('-') || word.starts_with('+')) {
+        sign = word.front();
+        word.remove_prefix(1);
+    }
+    const std::optional<std::string_view> floatNumber = FloatNumber(word);
+    // A point, a leading sign, a sign after the exponent letter, inf and nan are a float's
+    // alone; digits, an E and digits are hex too.
+    if (floatNumber && (sign != 0 || !IsHexWord(word)))
+        return ReadFloat(sign, *floatNumber);
+    if (HasPrefix(word, 'x') || IsBinaryLiteral(word)) {
+        if (sign != 0)
+            return SignedHex(sign, word, hexMode);
+        if (hexMode && IsHexWord(word))
+            return HexOrBinary(word);
+        return ReadPrefixed(word, HasPrefix(word, 'x') ? 16 : 2);
+    }
+    if (!hexMode && IsDecimalWord(word))
+        return ReadDecimalInteger(sign, word);
+    if (IsHexWord(word)) {
+        if (floatNumber && !hexMode)
+            return HexOrFloat(word);
+        if (sign == 0)
+            return ReadPattern(word, 16);
+        // One digit reads the same in either base.
+        if (word.size() == 1 && IsDigit(word.front()))
+            return ReadDecimalInteger(sign, word);
+        return SignedHex(sign, word, hexMode);
+    }
+    if (HasPrefix(word, 'b'))
+        return Error("is not a binary number");
+    return Error("is not a VALUE");
+}
+
+} // namespace
+
+CommandLineValue ReadCommandLineValue(std::u32string_view text, std::optional<DisplayMode> mode)
+{
+    if (text.empty())
+        return Error("is empty");
+    if (text.size() >= 2 && text.front() == U'\'' && text.back() == U'\'')
+        return ReadCharacters(text.substr(1, text.size() - 2));
+    if (std::ranges::any_of(text, [](char32_t c) { return c >= 0x80; }))
+        return Error("is not a VALUE");
+
+    std::string word;
+    for (const char32_t c : text)
+        word += static_cast<char>(c);
+    return ReadWord(word, mode && TraitsOf(*mode).radix == 16);
+}
+
+} // namespace tallyvex

@@ -1,0 +1,46 @@
+#pragma once
+
+// Reads a value given on the command line as the 32 bits it stands for. Pure function: no
+// window, no locale, no exceptions; any text is safe input.
+
+#include "logic/value/display_mode.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallyvex {
+
+// The 32 bits a VALUE gives, or why it gives none.
+struct CommandLineValue
+{
+    std::uint32_t pattern = 0;
+    std::string error; // empty when the text is a VALUE: what is wrong with it otherwise
+
+    bool ok() const { return error.empty(); }
+};
+
+// Reads one VALUE, whose characters are Unicode code points, by how it is written, never by
+// whether a number happens to fit; `mode` is the one given with --mode, if any:
+// - "0x" or "0X" and hex digits, at most 32 bits; "_" or "'" may stand between two digits;
+// - "0b" or "0B" and only binary digits (and those separators), at most 32 bits; but in hex
+//   mode a word such as "0B10" is also hex, and is refused, naming both readings;
+// - a float: digits with a point, a sign after the exponent letter, a leading sign on digits
+//   with an exponent, or "inf" or "nan" in any case, optionally followed by "f" or "F" as in C;
+//   the nearest single, so a float too small for one gives 0 or the smallest subnormal, with
+//   its sign; beyond the largest single is an error;
+// - in hex mode, any other word of hex digits ("12345678", "1E5F"), at most 32 bits;
+// - otherwise a word of decimal digits is a decimal integer, 0 to 4294967295, and a word of
+//   hex digits with a letter ("DEADBEEF") is hex, unless it is also a float (digits, one E and
+//   digits, optionally an F: "1E5"), which is refused, naming both readings;
+// - "-" or "+" before a decimal integer, -2147483648 to 4294967295 as its 32-bit pattern, or
+//   before a float; hex takes no sign, but in hex mode one signed digit reads as itself;
+// - "'" one to four characters of the character set "'": the characters' codes as bytes 0
+//   upwards, as the character field writes them.
+// The error is a phrase to follow the VALUE ("has more than 32 bits"), short enough that the
+// refusal stays one line: what is wrong with it and, where a word has two readings, how to
+// write each.
+CommandLineValue ReadCommandLineValue(std::u32string_view text, std::optional<DisplayMode> mode);
+
+} // namespace tallyvex

@@ -1,0 +1,61 @@
+#pragma once
+
+// Text pasted into a field, from source code, a debugger or the program itself, read as the
+// field would read it. A number field never reads a number as another one: text that it could
+// read only in part, or as a different number, is refused with the reason, and nothing lands.
+
+#include "logic/value/display_mode.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallyvex {
+
+// What a paste puts into a field: the text that lands, or why nothing does.
+struct PasteReading
+{
+    std::string lands; // UTF-8
+    std::string refusal; // one line; empty when the text lands
+    // The float field's bits where the text that lands reads back as other bits: a NaN's
+    // payload, which no text of the field carries.
+    std::optional<std::uint32_t> exactBits;
+};
+
+// An integer field of `bits` bits (8, 16 or 32) in display mode `mode`. Read, surrounding
+// blanks ignored:
+// - the field's own digits, with a sign in the decimal modes ("+1" too) and a C suffix (u, l,
+//   ul, lu, ll, ull, llu, any case); in hex mode also an h suffix ("0FFh");
+// - a radix prefix 0x (hex) or 0b (binary: lower-case b, or either case outside hex mode,
+//   where "0B10" is the field's own hex), landing as the field's digits ("0xFF" is 255 in the
+//   decimal modes, "0b1010" is A in hex mode); in signed mode a hex or binary literal is the
+//   field's bit pattern ("0xFF" in a byte is -1);
+// - digit groups joined by "_" or "'" as in code, or by commas, spaces, no-break or thin spaces
+//   into groups of three ("1,000,000"); a comma is never a decimal point;
+// - the smallest integer as C code writes it, "(-2147483647 - 1)".
+// Leading zeros beyond the field's length are dropped. Refused: a value beyond the field in
+// this mode, a fraction or a point, an exponent form, and any other text.
+PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits);
+
+// The float field. Read, surrounding blanks ignored, with a sign ("+" too) and an f or F
+// suffix: decimal numbers (digit groups as above before the point), hex floats
+// ("0x1.921fb6p+1", read exactly), INF, INFINITY and NAN in any case, and the C++ form of a
+// pattern "std::bit_cast<float>(0x7FC00001u)". A magnitude too small for a single gives the
+// nearest single (zero of the same sign or the smallest subnormal). Refused: a magnitude beyond
+// the largest single, a hex integer without an exponent, and any other text.
+PasteReading PastedFloat(std::string_view pasted);
+
+// A paste amid the field's text, whose parts `before` and `after` stay: `read` (one of the
+// readings above) reads the field's whole text as it would then be, and what lands is the
+// part between them. Refused when the whole would not read, or would not read as itself
+// (with "00" before it, "12" would make a hex byte of four digits).
+PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::string_view after,
+    const std::function<PasteReading(std::string_view)>& read);
+
+// The character field: a whole C string literal ("\"AB\\t\"") lands as its characters, up to
+// a zero byte; any other text lands as it is.
+PasteReading PastedCharacters(std::string_view pasted);
+
+} // namespace tallyvex

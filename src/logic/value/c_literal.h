@@ -1,0 +1,41 @@
+#pragma once
+
+// A field's value written as source code that gives the same bits, for "Copy as C/C++
+// literal", and the C string read back. The integers, the finite floats and the strings are C
+// and C++ alike; INFINITY needs <math.h> (or <cmath>), and a NaN, whose sign and payload no
+// literal keeps, is C++20's std::bit_cast (from <bit>): C has no constant that keeps them.
+
+#include "logic/value/display_mode.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallyvex {
+
+// An integer field's value: `value` is the field's `bits` bits read unsigned, written in
+// display mode `mode`: hex "0x44", unsigned decimal ("4294967295u" where an int cannot hold
+// it), signed decimal ("-559038737", the smallest 32-bit integer as "(-2147483647 - 1)").
+std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode);
+
+// The single as the shortest text that reads back as the same value, with an "f" suffix and
+// the program's exponent letter E ("3.14f", "-0.0f", "1E-45f"); the infinities as INFINITY and
+// -INFINITY; a NaN as std::bit_cast<float>(0x7FC00000u).
+std::string FloatLiteral(std::uint32_t bits);
+
+// The bytes `codes` as a C string: printable ASCII as itself, quotes and backslashes escaped,
+// "?" as \? so that no trigraph ("??/") of older C and C++ can form, tab, newline and carriage
+// return as \t, \n and \r, every other byte as a three-digit octal escape, which no following
+// character can extend.
+std::string StringLiteral(std::string_view codes);
+
+// The codes of a whole C string literal, quotes included: each escape (simple, octal, \x) its
+// byte, any other character its code in the character field's set. Nothing for other text or
+// an escape beyond a byte.
+std::optional<std::string> StringLiteralCodes(std::string_view literal);
+
+// The 32 bits as a binary literal, bit 31 first: "0b00000000000000000000000000000101".
+std::string BinaryLiteral(std::uint32_t value);
+
+} // namespace tallyvex

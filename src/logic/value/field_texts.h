@@ -1,0 +1,36 @@
+#pragma once
+
+// Number-to-text conversions of the views. Pure functions: no window, no locale.
+
+#include "logic/value/display_mode.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tallyvex {
+
+// Upper-case hexadecimal digits of `tDec` without leading zeros ("0" for zero), padded with
+// zeros in front to `tLen` characters. Negative values are written as their 64-bit pattern.
+std::string DecToHex(std::int64_t tDec, int tLen);
+
+// Plain decimal: a leading "-" for negative numbers, no grouping, no padding.
+std::string DecimalText(std::int64_t value);
+
+// The text of an integer field: `value` is the field's `bits` bits read unsigned, written in
+// display mode `tDec` as hex padded to bits / 4 digits, unsigned decimal, or signed decimal
+// (two's complement).
+std::string NumberText(std::int64_t value, int bits, DisplayMode tDec);
+
+// The single whose four bytes in memory order are tBytes[tAddress] to tBytes[tAddress + 3]:
+// bit k of that little-endian value is bit k of the IEEE 754 pattern.
+float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress);
+
+// The float view's text of a single: its exact value widened to double, written with at most
+// 15 significant digits in general form ("1", "0.100000001490116", "1.12589990684262E+15",
+// "1.40129846432482E-45"), always with "." as the decimal point whatever the locale.
+// Negative zero is "0"; NaNs and infinities are "NAN", "-NAN", "INF" and "-INF".
+std::string SingleToText(float value);
+
+} // namespace tallyvex

@@ -1,0 +1,81 @@
+// Renders the window, holding the value 0x41424344, into PNG files, at scale 1 and 2, and once
+// enlarged so that the hidden label and picture show; then, at scale 1 and 2, the widest texts
+// the fields show: `tallyvex_screenshot [FOLDER]`.
+
+#include "logic/form/frmMain.h"
+#include "ui/frmMain_window.h"
+#include "ui/look.h"
+
+#include <cstdio>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QRadioButton>
+
+namespace {
+
+bool Save(QWidget& window, qreal scale, const QString& path)
+{
+    QImage image(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    window.render(&image);
+    if (!image.save(path))
+        return false;
+    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+// The widest texts: a float text and characters that are drawn smaller to fit, a signed
+// 32-bit value, and characters shown by control pictures and stand-ins.
+struct WorstCase
+{
+    const char* name;
+    std::uint32_t value;
+    int mode;
+};
+
+constexpr WorstCase WorstCases[] = {
+    { "tallyvex-widest", 0x81AD1F09, 2 },
+    { "tallyvex-wide-characters", 0x89898989, 1 },
+};
+
+void Show(tallyvex::FrmMain& form, QWidget& window, std::uint32_t value, int mode)
+{
+    window.findChild<QRadioButton*>(QStringLiteral("optDec(%1)").arg(mode))->setChecked(true);
+    form.LongToBin(static_cast<std::int64_t>(value) * 10000);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    tallyvex::ui::UseTallyvexLook(application);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    tallyvex::ui::FrmMainWindow window;
+    tallyvex::FrmMain form(window.controls());
+    window.show();
+    // A value that shows something in every view: the characters read DCBA.
+    form.LongToBin(std::int64_t { 0x41424344 } * 10000);
+    bool saved = Save(window, 1, folder.filePath(QStringLiteral("tallyvex.png")))
+        && Save(window, 2, folder.filePath(QStringLiteral("tallyvex@2x.png")));
+    const QSize designed = window.size();
+    window.resize(window.childrenRect().united(window.rect()).size() + QSize(8, 8));
+    saved = saved && Save(window, 1, folder.filePath(QStringLiteral("tallyvex-enlarged.png")));
+    window.resize(designed);
+    for (const WorstCase& worst : WorstCases) {
+        Show(form, window, worst.value, worst.mode);
+        const QString name = QString::fromLatin1(worst.name);
+        saved = saved && Save(window, 1, folder.filePath(name + ".png"))
+            && Save(window, 2, folder.filePath(name + "@2x.png"));
+    }
+    return saved ? 0 : 1;
+}
