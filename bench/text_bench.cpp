@@ -4,8 +4,8 @@
 #include "logic/value/display_mode.h"
 #include "logic/value/field_texts.h"
 
-#include <array>
 #include <benchmark/benchmark.h>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,10 +54,7 @@ template <class Output, class Make> std::vector<Output> FromPatterns(Make make)
 
 float FloatOf(std::uint32_t pattern)
 {
-    const std::array<std::uint8_t, 4> bytes { static_cast<std::uint8_t>(pattern),
-        static_cast<std::uint8_t>(pattern >> 8), static_cast<std::uint8_t>(pattern >> 16),
-        static_cast<std::uint8_t>(pattern >> 24) };
-    return Bytes_to_Single(bytes, 0);
+    return std::bit_cast<float>(pattern);
 }
 
 // The four bytes of a pattern as the character codes of the character field.
@@ -80,12 +77,6 @@ void BM_SingleToText(benchmark::State& state)
     EachInTurn(state, FromPatterns<float>(FloatOf), SingleToText);
 }
 BENCHMARK(BM_SingleToText);
-
-void BM_Bytes_to_Single(benchmark::State& state)
-{
-    EachInTurn(state, Patterns(), FloatOf);
-}
-BENCHMARK(BM_Bytes_to_Single);
 
 void BM_DecToHex(benchmark::State& state)
 {

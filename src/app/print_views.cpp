@@ -20,7 +20,7 @@ QString ModeCaption(DisplayMode mode)
 
 using LabelledText = std::pair<QString, QString>;
 
-QString Label(const ViewText& view)
+QString Label(const ViewTraits& view)
 {
     return QString::fromLatin1(view.label.data(), static_cast<qsizetype>(view.label.size()));
 }
@@ -46,16 +46,20 @@ struct ValueViews
 
 ValueViews ViewsOfValue(std::uint32_t pattern, std::span<const DisplayMode> modes)
 {
+    const auto labelled = [pattern](const ViewTraits& view, DisplayMode mode) {
+        return LabelledText(
+            Label(view), QString::fromStdString(ViewUtf8(pattern, view.view, mode)));
+    };
     ValueViews views;
-    for (const ViewText& view : ViewsOf(pattern, DisplayMode::Hex)) {
+    for (const ViewTraits& view : ViewTable) {
         if (!view.inDisplayMode)
-            views.common.emplace_back(Label(view), QString::fromStdString(view.text));
+            views.common.push_back(labelled(view, DisplayMode::Hex));
     }
     for (const DisplayMode mode : modes) {
         std::vector<LabelledText> numbers;
-        for (const ViewText& view : ViewsOf(pattern, mode)) {
+        for (const ViewTraits& view : ViewTable) {
             if (view.inDisplayMode)
-                numbers.emplace_back(Label(view), QString::fromStdString(view.text));
+                numbers.push_back(labelled(view, mode));
         }
         views.byMode.emplace_back(ModeCaption(mode), std::move(numbers));
     }

@@ -1,6 +1,7 @@
 #include "ui/frmMain_window.h"
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_views.h"
 #include "ui/artwork.h"
 #include "ui/command_button_widget.h"
 #include "ui/look.h"
@@ -39,6 +40,13 @@ void Place(QWidget* widget, const char* name, Twips place)
 QString Spaces(int count)
 {
     return QString(count, QLatin1Char(' '));
+}
+
+// A view's name as the views are named everywhere; the frames space them over their fields.
+QString Heading(View view)
+{
+    const std::string_view label = LabelOf(view);
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
 }
 
 QGroupBox* Frame(
@@ -120,16 +128,17 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     c.cmdSet = Command(this, "cmdSet", "Set", { 5565, 90, 825, 345 });
     c.cmdClr = Command(this, "cmdClr", "Clear", { 6450, 90, 825, 345 });
 
-    QGroupBox* bits
-        = Frame(this, "Frame3", QStringLiteral("Bits"), "Bits", { 165, 465, 7140, 1215 });
+    QGroupBox* bits = Frame(this, "Frame3", Heading(View::Bits), "Bits", { 165, 465, 7140, 1215 });
     QGroupBox* bytes = Frame(this, "Frame1",
-        Spaces(16) + "Byte 3" + Spaces(26) + "Byte 2" + Spaces(29) + "Byte 1" + Spaces(26)
-            + "Byte 0",
+        Spaces(16) + Heading(View::Byte3) + Spaces(26) + Heading(View::Byte2) + Spaces(29)
+            + Heading(View::Byte1) + Spaces(26) + Heading(View::Byte0),
         "Bytes", { 150, 1605, 7140, 780 });
-    QGroupBox* words = Frame(this, "Frame2", Spaces(31) + "High Word" + Spaces(57) + "Low Word",
-        "Words", { 150, 2415, 7140, 825 });
+    QGroupBox* words = Frame(this, "Frame2",
+        Spaces(31) + Heading(View::HighWord) + Spaces(57) + Heading(View::LowWord), "Words",
+        { 150, 2415, 7140, 825 });
     QGroupBox* columns = Frame(this, "v",
-        Spaces(21) + "Ascii" + Spaces(38) + "32 Bit Value" + Spaces(31) + "32 Bit IEEE Float",
+        Spaces(21) + Heading(View::Ascii) + Spaces(38) + Heading(View::Value) + Spaces(31)
+            + Heading(View::Float),
         "Characters, value and float", { 150, 3285, 7140, 885 });
 
     // Below and to the right of the client area: only someone who enlarges the window sees them.

@@ -1,7 +1,6 @@
 #include "logic/float_texts.h"
 #include "logic/value/field_texts.h"
 
-#include <array>
 #include <bit>
 #include <gtest/gtest.h>
 
@@ -24,13 +23,6 @@ TEST(DecimalText, IsPlain)
     EXPECT_EQ(DecimalText(0), "0");
     EXPECT_EQ(DecimalText(4294967295), "4294967295");
     EXPECT_EQ(DecimalText(-2147483648), "-2147483648");
-}
-
-TEST(BytesToSingle, ReadsFourBytesInMemoryOrderFromTheAddress)
-{
-    const std::array<std::uint8_t, 6> bytes { 0xEE, 0x00, 0x00, 0x80, 0x3F, 0xEE };
-    EXPECT_EQ(Bytes_to_Single(bytes, 1), 1.0f);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(Bytes_to_Single(bytes, 0)), 0x800000EEu);
 }
 
 TEST(SingleToText, WritesTheExactValueInGeneralFormWithFifteenDigits)

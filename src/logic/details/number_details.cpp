@@ -85,7 +85,7 @@ std::string LongDetails(std::uint32_t value, DisplayMode mode)
     for (const DisplayMode other : AllDisplayModes) {
         if (other != mode)
             text += std::string(TraitsOf(other).caption) + ": "
-                + NumberText(value, BitsPerValue, other) + "\n";
+                + ViewCodes(value, View::Value, other) + "\n";
     }
     text += "Octal: " + InBase(value, 8) + "\n";
     text += "Binary: " + BinaryDigits(value, 32) + "\n";

@@ -1,21 +1,41 @@
 #pragma once
 
 // The procedures of the main window. The value lives only in the 32 bit boxes; every view is
-// derived from them by RecalcFromBits and every edit writes into them.
+// derived from them by RecalcFromBits and every edit writes into them. What a mode means is in
+// display_mode.h, the views and their names in value_views.h, the places of the bits in
+// value_layout.h, and the controls' contract, with its ordering rules, in controls.h.
 //
-// The road of one keystroke, say 7 typed into byte 1 in hex mode: the text box raises KeyPress
-// (frmMain_keys.cpp), where the length limit of the mode and FilterKey (field_readers) decide
-// whether the key goes through. The text changes and raises Change (frmMain_writers.cpp): the
-// reader StringToByte turns the text into a number and the writer ByteToBin sets bits 8 to 15.
-// Each bit box whose value changes raises its Click before the write returns, and chkBit_Click
-// runs RecalcFromBits (frmMain_refresh.cpp): the formatters (frmMain_views.cpp) rewrite every
-// view from the bits, skipping the field being edited, which its Tag locks from GotFocus to
-// LostFocus. While the refresh runs, Recalculating makes every Change return at once, so the
-// rewritten texts never flow back into the bits. What a mode means is in display_mode.h, the
-// places of the bits in value_layout.h, and the controls' contract in controls.h.
+// The road of one keystroke, say 7 typed over the selected "00" of byte 1 in hex mode, the value
+// 0, there and back:
+//  1. Qt hands the key event to the field's line edit, TextBoxWidget::keyPressEvent
+//     (src/ui/text_box_widget.cpp). KeyAsciiOf makes it the character's code; a key that types
+//     no character (an arrow, a shortcut) goes straight to the line edit and no further here.
+//  2. RaiseKeyPress raises the KeyPress event of the field's TextBox, which the control array
+//     forwards with the field's Index to txtByte_KeyPress (frmMain_keys.cpp, connected in
+//     frmMain.cpp). Enter commits the field (CommitOnEnter); any other key meets the mode's
+//     length limit and FilterKey (field_readers.h), which may discard it (KeyAscii 0) or
+//     upper-case it.
+//  3. Back in keyPressEvent, a key left as it was goes to the line edit, which types it over
+//     the selection; a replaced one is typed by TypeInstead. The line edit's textChanged signal
+//     makes the TextBox (src/ui/widget_controls.cpp) raise Change: txtByte_Change
+//     (frmMain_writers.cpp) reads the text with StringToByte and ByteToBin writes bits 8 to 15,
+//     one box at a time, in ascending order.
+//  4. Each box whose state changes (here bits 8, 9 and 10) emits toggled before the write
+//     returns; its CheckBox raises Click, and chkBit_Click runs RecalcFromBits
+//     (frmMain_refresh.cpp): the 32 boxes are read once, and BitsToText, BinToBytes and the
+//     other formatters write each field's text from that value with ViewCodes (value_views.h).
+//     The field being typed in keeps its text: its Tag locks it from GotFocus to LostFocus.
+//  5. TextBox::SetText leaves a text that is already there alone; another goes into the line
+//     edit through TextBoxWidget::Write, and ShowWhole picks the size in which the text shows
+//     whole, for the next paint. The write raises Change too, but while the refresh runs,
+//     Recalculating makes every Change return at once, so the texts never flow back into the
+//     bits. After each Change an open tooltip of details is queued to be rewritten.
+//  6. So the key refreshes the views three times, once for each bit it changed, and returns to
+//     the event loop, which paints what changed.
 
 #include "logic/form/frmMain_controls.h"
 #include "logic/value/display_mode.h"
+#include "logic/value/value_views.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,15 +47,22 @@ namespace tallyvex {
 class FrmMain
 {
 public:
-    // Connects every control event to its handler.
+    // Connects every control event to its handler (frmMain.cpp).
     explicit FrmMain(FrmMainControls& controls);
     FrmMain(const FrmMain&) = delete;
     FrmMain& operator=(const FrmMain&) = delete;
-
-    // Start-up and the refresh cycle
     void Form_Load();
+
+    // The refresh cycle (frmMain_refresh.cpp): the bits read once, every unlocked view written
+    // from them; a field holding the focus is locked.
     void RecalcFromBits();
     DisplayMode GetOption() const;
+    void BitsToText(std::uint32_t value, DisplayMode tDec);
+    void BinToBytes(std::uint32_t value, DisplayMode tDec);
+    void BinToWords(std::uint32_t value, DisplayMode tDec);
+    void BinToLong(std::uint32_t value, DisplayMode tDec);
+    void BinToAscii(std::uint32_t value, DisplayMode tDec);
+    void BinToFloat(std::uint32_t value, DisplayMode tDec);
     void chkBit_Click(int Index);
     void optDec_Click(int Index);
     void txtByte_GotFocus(int Index);
@@ -50,15 +77,7 @@ public:
     void txtFloat_LostFocus();
     void txtBits_LostFocus();
 
-    // View formatting
-    void BitsToText();
-    void BinToBytes(DisplayMode tDec);
-    void BinToWords(DisplayMode tDec);
-    void BinToLong(DisplayMode tDec);
-    void BinToAscii();
-    void BinToFloat();
-
-    // Writing values into the bits
+    // Writing values into the bits (frmMain_writers.cpp)
     void ByteToBin(std::int16_t tByte, int tByteNum);
     void WordToBin(std::int32_t tWord, int tWordNum);
     void LongToBin(std::int64_t tLong);
@@ -68,8 +87,11 @@ public:
     void txtlong_Change();
     void txtAscii_Change();
     void txtFloat_Change();
+    // Opens on a given value: selects the mode's option button, as a click on it does, and
+    // writes its bits as the writers do, so every view follows as after an edit.
+    void ShowGivenValue(std::uint32_t pattern, DisplayMode mode);
 
-    // Keystroke rules
+    // Keystroke rules (frmMain_keys.cpp)
     void txtByte_KeyPress(int Index, std::int16_t& KeyAscii);
     void txtWord_KeyPress(int Index, std::int16_t& KeyAscii);
     void txtLong_KeyPress(std::int16_t& KeyAscii);
@@ -77,7 +99,7 @@ public:
     void txtFloat_KeyPress(std::int16_t& KeyAscii);
     void txtBits_KeyPress(std::int16_t& KeyAscii);
 
-    // Bit commands
+    // Bit commands (frmMain_commands.cpp)
     void cmdSet_Click();
     void cmdClr_Click();
     void cmdInvert_Click();
@@ -86,11 +108,8 @@ public:
     void cmdSwap_Click(int Index);
     void cmdFloats_Click(int Index);
 
-    // Opens on a given value: selects the mode's option button, as a click on it does, and
-    // writes its bits as the writers do, so every view follows as after an edit.
-    void ShowGivenValue(std::uint32_t pattern, DisplayMode mode);
-
     // Details on hover and for screen readers, copying as code, pasting literals
+    // (frmMain_details_and_clipboard.cpp)
     void txtByte_Details(int Index, std::string& Text);
     void txtWord_Details(int Index, std::string& Text);
     void txtLong_Details(std::string& Text);
@@ -111,30 +130,23 @@ public:
 
 private:
     void ConnectEvents();
-    void ConnectDetails();
     void DescribeBit(int Index);
-    void NumberField_Paste(int bits, PastedText& Pasted);
+    // The value the 32 bit boxes hold: each box is read once.
+    std::uint32_t BitsValue() const;
+    // Writes the view's text into `field` unless the field is locked.
+    void ShowView(TextBox& field, std::uint32_t value, View view, DisplayMode tDec);
     void LockField(TextBox& field);
     void UnlockField(TextBox& field);
-    // `written` gives the text the refresh writes into the field for the bits as they are.
-    void CommitOnEnter(TextBox& field, std::int16_t& KeyAscii, const std::function<void()>& change,
-        const std::function<std::string()>& written);
+    // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
+    void WriteBits(int first, int count, std::uint64_t pattern);
+    // `view` is the field's: its text stands for the bits while it is the view's text.
+    void CommitOnEnter(
+        TextBox& field, View view, std::int16_t& KeyAscii, const std::function<void()>& change);
     // `maxLength` picks the field's length out of the mode's lengths.
     void FilterNumberKey(
         const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii);
     void SwapBits(int a, int b);
-    // The value of `count` bits from bit `first` up, bit `first` the least significant.
-    std::int64_t BitsValue(int first, int count) const;
-    // All 32 bits as the value's pattern.
-    std::uint32_t BitsValue32() const;
-    // The texts the refresh writes into each field for the bits as they are.
-    std::string ByteText(int Index, DisplayMode tDec) const;
-    std::string WordText(int Index, DisplayMode tDec) const;
-    std::string LongText(DisplayMode tDec) const;
-    std::string AsciiText() const;
-    std::string FloatText() const;
-    // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
-    void WriteBits(int first, int count, std::uint64_t pattern);
+    void NumberField_Paste(int bits, PastedText& Pasted);
 
     FrmMainControls& form_;
     ControlArray<CheckBox>& chkBit;

@@ -23,13 +23,13 @@ bool IsFull(const TextBox& field, int maxLength)
 // already stands for the bits, so it is not read back: the float text of negative zero, or of a
 // NaN with a payload, would read back as other bits. The field keeps the focus, so it is
 // locked again, with the caret at its end; the Enter itself is discarded.
-void FrmMain::CommitOnEnter(TextBox& field, std::int16_t& KeyAscii,
-    const std::function<void()>& change, const std::function<std::string()>& written)
+void FrmMain::CommitOnEnter(
+    TextBox& field, View view, std::int16_t& KeyAscii, const std::function<void()>& change)
 {
     if (KeyAscii != Enter)
         return;
     field.SetTag("0");
-    if (field.Text() != written())
+    if (field.Text() != ViewCodes(BitsValue(), view, GetOption()))
         change();
     RecalcFromBits();
     field.SetTag("1");
@@ -52,31 +52,25 @@ void FrmMain::FilterNumberKey(
 
 void FrmMain::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
 {
-    CommitOnEnter(
-        txtByte(Index), KeyAscii, [&] { txtByte_Change(Index); },
-        [&] { return ByteText(Index, GetOption()); });
+    CommitOnEnter(txtByte(Index), ByteView(Index), KeyAscii, [&] { txtByte_Change(Index); });
     FilterNumberKey(txtByte(Index), &FieldLengths::byte, KeyAscii);
 }
 
 void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
 {
-    CommitOnEnter(
-        txtWord(Index), KeyAscii, [&] { txtWord_Change(Index); },
-        [&] { return WordText(Index, GetOption()); });
+    CommitOnEnter(txtWord(Index), WordView(Index), KeyAscii, [&] { txtWord_Change(Index); });
     FilterNumberKey(txtWord(Index), &FieldLengths::word, KeyAscii);
 }
 
 void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(
-        txtLong, KeyAscii, [&] { txtlong_Change(); }, [&] { return LongText(GetOption()); });
+    CommitOnEnter(txtLong, View::Value, KeyAscii, [&] { txtlong_Change(); });
     FilterNumberKey(txtLong, &FieldLengths::value, KeyAscii);
 }
 
 void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(
-        txtAscii, KeyAscii, [&] { txtAscii_Change(); }, [&] { return AsciiText(); });
+    CommitOnEnter(txtAscii, View::Ascii, KeyAscii, [&] { txtAscii_Change(); });
     if (KeyAscii == Backspace)
         return;
     if (IsFull(txtAscii, AsciiLength))
@@ -85,8 +79,7 @@ void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 
 void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(
-        txtFloat, KeyAscii, [&] { txtFloat_Change(); }, [&] { return FloatText(); });
+    CommitOnEnter(txtFloat, View::Float, KeyAscii, [&] { txtFloat_Change(); });
     if (KeyAscii != Backspace)
         KeyAscii = FilterKey(KeyAscii, FloatFieldKeys);
 }

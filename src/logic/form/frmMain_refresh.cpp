@@ -3,35 +3,23 @@
 
 namespace tallyvex {
 
-void FrmMain::Form_Load()
+namespace {
+
+bool IsLocked(const TextBox& field)
 {
-    DescribeBit(0);
-    for (int i = 1; i <= TopBit; ++i) {
-        chkBit.Load(i);
-        lblBit.Load(i);
-        chkBit(i).SetLeft(chkBit(i - 1).Left() - chkBit(0).Width());
-        if (BoxGapBefore(i))
-            chkBit(i).SetLeft(chkBit(i).Left() - BoxGapBetweenBytes * chkBit(0).Width());
-        lblBit(i).SetLeft(chkBit(i).Left());
-        chkBit(i).SetVisible(true);
-        lblBit(i).SetVisible(true);
-        lblBit(i).SetCaption(std::to_string(i));
-        DescribeBit(i);
-    }
-    RecalcFromBits();
+    return field.Tag() == "1";
 }
 
-void FrmMain::RecalcFromBits()
+} // namespace
+
+std::uint32_t FrmMain::BitsValue() const
 {
-    Recalculating = true;
-    BitsToText();
-    const DisplayMode mode = GetOption();
-    BinToBytes(mode);
-    BinToWords(mode);
-    BinToLong(mode);
-    BinToAscii();
-    BinToFloat();
-    Recalculating = false;
+    std::uint32_t value = 0;
+    for (int k = 0; k < BitsPerValue; ++k) {
+        if (chkBit(k).Value() == 1)
+            value |= std::uint32_t { 1 } << k;
+    }
+    return value;
 }
 
 // The last selected button wins; with none selected the mode is hex.
@@ -43,6 +31,62 @@ DisplayMode FrmMain::GetOption() const
             mode = each;
     }
     return mode;
+}
+
+// The bits are read once: nothing a refresh does writes them. While it runs, Recalculating
+// makes every Change return at once, so the texts it writes never flow back into the bits.
+void FrmMain::RecalcFromBits()
+{
+    Recalculating = true;
+    const std::uint32_t value = BitsValue();
+    const DisplayMode mode = GetOption();
+    BitsToText(value, mode);
+    BinToBytes(value, mode);
+    BinToWords(value, mode);
+    BinToLong(value, mode);
+    BinToAscii(value, mode);
+    BinToFloat(value, mode);
+    Recalculating = false;
+}
+
+// A locked field keeps its text as the user typed it, and costs no formatting.
+void FrmMain::ShowView(TextBox& field, std::uint32_t value, View view, DisplayMode tDec)
+{
+    if (!IsLocked(field))
+        field.SetText(ViewCodes(value, view, tDec));
+}
+
+// The bit text is never locked: it takes no edits.
+void FrmMain::BitsToText(std::uint32_t value, DisplayMode tDec)
+{
+    txtBits.SetText(ViewCodes(value, View::Bits, tDec));
+}
+
+void FrmMain::BinToBytes(std::uint32_t value, DisplayMode tDec)
+{
+    for (int i = 0; i < BytesPerValue; ++i)
+        ShowView(txtByte(i), value, ByteView(i), tDec);
+}
+
+void FrmMain::BinToWords(std::uint32_t value, DisplayMode tDec)
+{
+    for (int i = 0; i < WordsPerValue; ++i)
+        ShowView(txtWord(i), value, WordView(i), tDec);
+}
+
+void FrmMain::BinToLong(std::uint32_t value, DisplayMode tDec)
+{
+    ShowView(txtLong, value, View::Value, tDec);
+}
+
+void FrmMain::BinToAscii(std::uint32_t value, DisplayMode tDec)
+{
+    ShowView(txtAscii, value, View::Ascii, tDec);
+}
+
+void FrmMain::BinToFloat(std::uint32_t value, DisplayMode tDec)
+{
+    ShowView(txtFloat, value, View::Float, tDec);
 }
 
 void FrmMain::chkBit_Click(int)

@@ -35,6 +35,12 @@ void FrmMain::FloatToBin(float tFloat)
     WriteBits(0, BitsPerValue, std::bit_cast<std::uint32_t>(tFloat));
 }
 
+void FrmMain::ShowGivenValue(std::uint32_t pattern, DisplayMode mode)
+{
+    optDec(static_cast<int>(IndexOf(mode))).SetValue(true);
+    WriteBits(0, BitsPerValue, pattern);
+}
+
 void FrmMain::txtByte_Change(int Index)
 {
     if (Recalculating)

@@ -1,10 +1,7 @@
 #include "logic/value/field_texts.h"
 
-#include "logic/value/value_layout.h"
-
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cctype>
 #include <charconv>
 
@@ -50,14 +47,6 @@ std::string NumberText(std::int64_t value, int bits, DisplayMode tDec)
     if (traits.isSigned && value >= topBit)
         return DecimalText(value - 2 * topBit);
     return DecimalText(value);
-}
-
-float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress)
-{
-    std::uint32_t pattern = 0;
-    for (std::size_t i = 0; i < BytesPerValue; ++i)
-        pattern |= std::uint32_t { tBytes[tAddress + i] } << FirstBitOfByte(static_cast<int>(i));
-    return std::bit_cast<float>(pattern);
 }
 
 std::string SingleToText(float value)

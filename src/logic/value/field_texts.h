@@ -4,9 +4,7 @@
 
 #include "logic/value/display_mode.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace tallyvex {
@@ -22,10 +20,6 @@ std::string DecimalText(std::int64_t value);
 // display mode `tDec` as hex padded to bits / 4 digits, unsigned decimal, or signed decimal
 // (two's complement).
 std::string NumberText(std::int64_t value, int bits, DisplayMode tDec);
-
-// The single whose four bytes in memory order are tBytes[tAddress] to tBytes[tAddress + 3]:
-// bit k of that little-endian value is bit k of the IEEE 754 pattern.
-float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress);
 
 // The float view's text of a single: its exact value widened to double, written with at most
 // 15 significant digits in general form ("1", "0.100000001490116", "1.12589990684262E+15",

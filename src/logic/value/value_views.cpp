@@ -9,6 +9,21 @@
 
 namespace tallyvex {
 
+namespace {
+
+constexpr bool EveryViewHasItsRow()
+{
+    for (std::size_t i = 0; i < ViewTable.size(); ++i) {
+        if (static_cast<std::size_t>(ViewTable[i].view) != i)
+            return false;
+    }
+    return ByteView(3) == View::Byte3 && ByteView(0) == View::Byte0 && WordView(1) == View::HighWord
+        && WordView(0) == View::LowWord;
+}
+static_assert(EveryViewHasItsRow(), "one row for each view, in the order of the enumeration");
+
+} // namespace
+
 std::string BitText(std::uint32_t value)
 {
     std::string text = " ";
@@ -34,29 +49,48 @@ std::string AsciiCodes(std::uint32_t value)
     return codes;
 }
 
-std::array<ViewText, 10> ViewsOf(std::uint32_t value, DisplayMode mode)
+std::string ViewCodes(std::uint32_t value, View view, DisplayMode mode)
 {
-    const auto part = [value](int first, int bits) {
-        return static_cast<std::int64_t>(value >> first & ((std::uint64_t { 1 } << bits) - 1));
-    };
-    const auto byte = [&](int i) {
-        return NumberText(part(FirstBitOfByte(i), BitsPerByte), BitsPerByte, mode);
-    };
-    const auto word = [&](int i) {
-        return NumberText(part(FirstBitOfWord(i), BitsPerWord), BitsPerWord, mode);
-    };
-    return { {
-        { "Bits", BitText(value), false },
-        { "Byte 3", byte(3), true },
-        { "Byte 2", byte(2), true },
-        { "Byte 1", byte(1), true },
-        { "Byte 0", byte(0), true },
-        { "High Word", word(1), true },
-        { "Low Word", word(0), true },
-        { "Ascii", Utf8Of(TextOfCodes(AsciiCodes(value))), false },
-        { "32 Bit Value", NumberText(value, BitsPerValue, mode), true },
-        { "32 Bit IEEE Float", SingleToText(std::bit_cast<float>(value)), false },
-    } };
+    switch (view) {
+    case View::Bits:
+        return BitText(value);
+    case View::Byte3:
+    case View::Byte2:
+    case View::Byte1:
+    case View::Byte0: {
+        const int first = FirstBitOfByte(static_cast<int>(View::Byte0) - static_cast<int>(view));
+        return NumberText(PartOf(value, first, BitsPerByte), BitsPerByte, mode);
+    }
+    case View::HighWord:
+    case View::LowWord: {
+        const int first = FirstBitOfWord(static_cast<int>(View::LowWord) - static_cast<int>(view));
+        return NumberText(PartOf(value, first, BitsPerWord), BitsPerWord, mode);
+    }
+    case View::Ascii:
+        return AsciiCodes(value);
+    case View::Value:
+        // Hex is written from the value too, not joined from the word fields: a word being
+        // edited would otherwise leak its unfinished text into this field.
+        return NumberText(value, BitsPerValue, mode);
+    case View::Float:
+        return SingleToText(std::bit_cast<float>(value));
+    }
+    return {};
+}
+
+std::string ViewUtf8(std::uint32_t value, View view, DisplayMode mode)
+{
+    return Utf8Of(TextOfCodes(ViewCodes(value, view, mode)));
+}
+
+std::array<ViewText, ViewTable.size()> ViewsOf(std::uint32_t value, DisplayMode mode)
+{
+    std::array<ViewText, ViewTable.size()> views;
+    for (std::size_t i = 0; i < ViewTable.size(); ++i) {
+        const ViewTraits& traits = ViewTable[i];
+        views[i] = { traits.label, ViewUtf8(value, traits.view, mode), traits.inDisplayMode };
+    }
+    return views;
 }
 
 } // namespace tallyvex

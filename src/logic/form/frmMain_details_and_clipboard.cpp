@@ -1,6 +1,5 @@
 #include "logic/charset/single_byte_charset.h"
 #include "logic/charset/utf8_text.h"
-#include "logic/details/bit_details.h"
 #include "logic/details/float_details.h"
 #include "logic/details/number_details.h"
 #include "logic/form/frmMain.h"
@@ -22,103 +21,64 @@ std::string ShownCharacters(std::string_view codes)
 
 } // namespace
 
-// The texts are built only when asked for, never in a refresh: hovering and screen readers
-// ask for them, copying and pasting run them.
-void FrmMain::ConnectDetails()
-{
-    txtByte.Details = [this](int Index, std::string& Text) { txtByte_Details(Index, Text); };
-    txtWord.Details = [this](int Index, std::string& Text) { txtWord_Details(Index, Text); };
-    txtLong.Details = [this](std::string& Text) { txtLong_Details(Text); };
-    txtAscii.Details = [this](std::string& Text) { txtAscii_Details(Text); };
-    txtFloat.Details = [this](std::string& Text) { txtFloat_Details(Text); };
-
-    txtBits.CopyLiteral = [this](std::string& Text) { txtBits_CopyLiteral(Text); };
-    txtByte.CopyLiteral
-        = [this](int Index, std::string& Text) { txtByte_CopyLiteral(Index, Text); };
-    txtWord.CopyLiteral
-        = [this](int Index, std::string& Text) { txtWord_CopyLiteral(Index, Text); };
-    txtLong.CopyLiteral = [this](std::string& Text) { txtLong_CopyLiteral(Text); };
-    txtAscii.CopyLiteral = [this](std::string& Text) { txtAscii_CopyLiteral(Text); };
-    txtFloat.CopyLiteral = [this](std::string& Text) { txtFloat_CopyLiteral(Text); };
-
-    const auto allViews = [this](std::string& Text) { CopyAllViews(Text); };
-    txtBits.CopyViews = allViews;
-    txtByte.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
-    txtWord.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
-    txtLong.CopyViews = allViews;
-    txtAscii.CopyViews = allViews;
-    txtFloat.CopyViews = allViews;
-
-    txtByte.Paste = [this](int Index, PastedText& Pasted) { txtByte_Paste(Index, Pasted); };
-    txtWord.Paste = [this](int Index, PastedText& Pasted) { txtWord_Paste(Index, Pasted); };
-    txtLong.Paste = [this](PastedText& Pasted) { txtLong_Paste(Pasted); };
-    txtAscii.Paste = [this](PastedText& Pasted) { txtAscii_Paste(Pasted); };
-    txtFloat.Paste = [this](PastedText& Pasted) { txtFloat_Paste(Pasted); };
-}
-
-// Each bit's meaning never changes, so its box and number carry it from the start.
-void FrmMain::DescribeBit(int Index)
-{
-    const std::string details = BitDetails(Index);
-    chkBit(Index).SetToolTipText(details);
-    lblBit(Index).SetToolTipText(details);
-}
-
 void FrmMain::txtByte_Details(int Index, std::string& Text)
 {
-    const auto byte = static_cast<std::uint8_t>(BitsValue(FirstBitOfByte(Index), BitsPerByte));
+    const auto byte
+        = static_cast<std::uint8_t>(PartOf(BitsValue(), FirstBitOfByte(Index), BitsPerByte));
     Text = ByteDetails(byte, ShownCharacters(std::string(1, static_cast<char>(byte))));
 }
 
 void FrmMain::txtWord_Details(int Index, std::string& Text)
 {
     Text = WordFloatDetails(
-        static_cast<std::uint16_t>(BitsValue(FirstBitOfWord(Index), BitsPerWord)));
+        static_cast<std::uint16_t>(PartOf(BitsValue(), FirstBitOfWord(Index), BitsPerWord)));
 }
 
 void FrmMain::txtLong_Details(std::string& Text)
 {
-    Text = LongDetails(BitsValue32(), GetOption());
+    Text = LongDetails(BitsValue(), GetOption());
 }
 
 void FrmMain::txtAscii_Details(std::string& Text)
 {
-    Text = AsciiDetails(BitsValue32());
+    Text = AsciiDetails(BitsValue());
 }
 
 void FrmMain::txtFloat_Details(std::string& Text)
 {
-    Text = FloatDetails(BitsValue32());
+    Text = FloatDetails(BitsValue());
 }
 
 void FrmMain::txtBits_CopyLiteral(std::string& Text)
 {
-    Text = BinaryLiteral(BitsValue32());
+    Text = BinaryLiteral(BitsValue());
 }
 
 void FrmMain::txtByte_CopyLiteral(int Index, std::string& Text)
 {
-    Text = IntegerLiteral(BitsValue(FirstBitOfByte(Index), BitsPerByte), BitsPerByte, GetOption());
+    Text = IntegerLiteral(
+        PartOf(BitsValue(), FirstBitOfByte(Index), BitsPerByte), BitsPerByte, GetOption());
 }
 
 void FrmMain::txtWord_CopyLiteral(int Index, std::string& Text)
 {
-    Text = IntegerLiteral(BitsValue(FirstBitOfWord(Index), BitsPerWord), BitsPerWord, GetOption());
+    Text = IntegerLiteral(
+        PartOf(BitsValue(), FirstBitOfWord(Index), BitsPerWord), BitsPerWord, GetOption());
 }
 
 void FrmMain::txtLong_CopyLiteral(std::string& Text)
 {
-    Text = IntegerLiteral(BitsValue(0, BitsPerValue), BitsPerValue, GetOption());
+    Text = IntegerLiteral(BitsValue(), BitsPerValue, GetOption());
 }
 
 void FrmMain::txtAscii_CopyLiteral(std::string& Text)
 {
-    Text = StringLiteral(AsciiCodes(BitsValue32()));
+    Text = StringLiteral(AsciiCodes(BitsValue()));
 }
 
 void FrmMain::txtFloat_CopyLiteral(std::string& Text)
 {
-    Text = FloatLiteral(BitsValue32());
+    Text = FloatLiteral(BitsValue());
 }
 
 // One line a view, labelled as in the window, after the display mode they are written in.
@@ -126,7 +86,7 @@ void FrmMain::CopyAllViews(std::string& Text)
 {
     const DisplayMode mode = GetOption();
     Text = "Display: " + std::string(TraitsOf(mode).caption) + "\n";
-    for (const ViewText& view : ViewsOf(BitsValue32(), mode)) {
+    for (const ViewText& view : ViewsOf(BitsValue(), mode)) {
         // The bit text's leading space only centres it in its field.
         std::string_view text = view.text;
         if (text.starts_with(' '))

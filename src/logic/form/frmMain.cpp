@@ -1,0 +1,125 @@
+#include "logic/form/frmMain.h"
+
+#include "logic/details/bit_details.h"
+#include "logic/value/value_layout.h"
+
+namespace tallyvex {
+
+FrmMain::FrmMain(FrmMainControls& controls)
+    : form_(controls)
+    , chkBit(controls.chkBit)
+    , lblBit(controls.lblBit)
+    , txtBits(*controls.txtBits)
+    , txtByte(controls.txtByte)
+    , txtWord(controls.txtWord)
+    , txtLong(*controls.txtLong)
+    , txtAscii(*controls.txtAscii)
+    , txtFloat(*controls.txtFloat)
+    , optDec(controls.optDec)
+{
+    ConnectEvents();
+}
+
+// Which handler each event of the window calls.
+void FrmMain::ConnectEvents()
+{
+    form_.Load = [this] { Form_Load(); };
+    chkBit.Click = [this](int Index) { chkBit_Click(Index); };
+    optDec.Click = [this](int Index) { optDec_Click(Index); };
+
+    txtByte.GotFocus = [this](int Index) { txtByte_GotFocus(Index); };
+    txtByte.LostFocus = [this](int Index) { txtByte_LostFocus(Index); };
+    txtWord.GotFocus = [this](int Index) { txtWord_GotFocus(Index); };
+    txtWord.LostFocus = [this](int Index) { txtWord_LostFocus(Index); };
+    txtLong.GotFocus = [this] { txtLong_GotFocus(); };
+    txtLong.LostFocus = [this] { txtLong_LostFocus(); };
+    txtAscii.GotFocus = [this] { txtAscii_GotFocus(); };
+    txtAscii.LostFocus = [this] { txtAscii_LostFocus(); };
+    txtFloat.GotFocus = [this] { txtFloat_GotFocus(); };
+    txtFloat.LostFocus = [this] { txtFloat_LostFocus(); };
+    txtBits.LostFocus = [this] { txtBits_LostFocus(); };
+
+    txtByte.Change = [this](int Index) { txtByte_Change(Index); };
+    txtWord.Change = [this](int Index) { txtWord_Change(Index); };
+    txtLong.Change = [this] { txtlong_Change(); };
+    txtAscii.Change = [this] { txtAscii_Change(); };
+    txtFloat.Change = [this] { txtFloat_Change(); };
+
+    txtByte.KeyPress
+        = [this](int Index, std::int16_t& KeyAscii) { txtByte_KeyPress(Index, KeyAscii); };
+    txtWord.KeyPress
+        = [this](int Index, std::int16_t& KeyAscii) { txtWord_KeyPress(Index, KeyAscii); };
+    txtLong.KeyPress = [this](std::int16_t& KeyAscii) { txtLong_KeyPress(KeyAscii); };
+    txtAscii.KeyPress = [this](std::int16_t& KeyAscii) { txtAscii_KeyPress(KeyAscii); };
+    txtFloat.KeyPress = [this](std::int16_t& KeyAscii) { txtFloat_KeyPress(KeyAscii); };
+    txtBits.KeyPress = [this](std::int16_t& KeyAscii) { txtBits_KeyPress(KeyAscii); };
+
+    form_.cmdSet->Click = [this] { cmdSet_Click(); };
+    form_.cmdClr->Click = [this] { cmdClr_Click(); };
+    form_.cmdInvert->Click = [this] { cmdInvert_Click(); };
+    form_.cmdRshift->Click = [this] { cmdRshift_Click(); };
+    form_.cmdLshift->Click = [this] { cmdLshift_Click(); };
+    form_.cmdSwap.Click = [this](int Index) { cmdSwap_Click(Index); };
+    form_.cmdFloats.Click = [this](int Index) { cmdFloats_Click(Index); };
+
+    // The texts these build are built only when asked for, never in a refresh: hovering and
+    // screen readers ask for the details, copying and pasting run the rest.
+    txtByte.Details = [this](int Index, std::string& Text) { txtByte_Details(Index, Text); };
+    txtWord.Details = [this](int Index, std::string& Text) { txtWord_Details(Index, Text); };
+    txtLong.Details = [this](std::string& Text) { txtLong_Details(Text); };
+    txtAscii.Details = [this](std::string& Text) { txtAscii_Details(Text); };
+    txtFloat.Details = [this](std::string& Text) { txtFloat_Details(Text); };
+
+    txtBits.CopyLiteral = [this](std::string& Text) { txtBits_CopyLiteral(Text); };
+    txtByte.CopyLiteral
+        = [this](int Index, std::string& Text) { txtByte_CopyLiteral(Index, Text); };
+    txtWord.CopyLiteral
+        = [this](int Index, std::string& Text) { txtWord_CopyLiteral(Index, Text); };
+    txtLong.CopyLiteral = [this](std::string& Text) { txtLong_CopyLiteral(Text); };
+    txtAscii.CopyLiteral = [this](std::string& Text) { txtAscii_CopyLiteral(Text); };
+    txtFloat.CopyLiteral = [this](std::string& Text) { txtFloat_CopyLiteral(Text); };
+
+    const auto allViews = [this](std::string& Text) { CopyAllViews(Text); };
+    txtBits.CopyViews = allViews;
+    txtByte.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
+    txtWord.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
+    txtLong.CopyViews = allViews;
+    txtAscii.CopyViews = allViews;
+    txtFloat.CopyViews = allViews;
+
+    txtByte.Paste = [this](int Index, PastedText& Pasted) { txtByte_Paste(Index, Pasted); };
+    txtWord.Paste = [this](int Index, PastedText& Pasted) { txtWord_Paste(Index, Pasted); };
+    txtLong.Paste = [this](PastedText& Pasted) { txtLong_Paste(Pasted); };
+    txtAscii.Paste = [this](PastedText& Pasted) { txtAscii_Paste(Pasted); };
+    txtFloat.Paste = [this](PastedText& Pasted) { txtFloat_Paste(Pasted); };
+}
+
+// The window holds bit 0's box and number; the other 31 are made here as copies of them, each
+// further left, with a gap between bytes.
+void FrmMain::Form_Load()
+{
+    DescribeBit(0);
+    for (int i = 1; i <= TopBit; ++i) {
+        chkBit.Load(i);
+        lblBit.Load(i);
+        chkBit(i).SetLeft(chkBit(i - 1).Left() - chkBit(0).Width());
+        if (BoxGapBefore(i))
+            chkBit(i).SetLeft(chkBit(i).Left() - BoxGapBetweenBytes * chkBit(0).Width());
+        lblBit(i).SetLeft(chkBit(i).Left());
+        chkBit(i).SetVisible(true);
+        lblBit(i).SetVisible(true);
+        lblBit(i).SetCaption(std::to_string(i));
+        DescribeBit(i);
+    }
+    RecalcFromBits();
+}
+
+// Each bit's meaning never changes, so its box and number carry it from the start.
+void FrmMain::DescribeBit(int Index)
+{
+    const std::string details = BitDetails(Index);
+    chkBit(Index).SetToolTipText(details);
+    lblBit(Index).SetToolTipText(details);
+}
+
+} // namespace tallyvex
