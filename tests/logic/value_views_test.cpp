@@ -38,5 +38,26 @@ TEST(ValueViews, EndTheCharactersAtTheFirstZeroByte)
     EXPECT_EQ(AsciiCodes(0xFF000000), "");
 }
 
+// The window's fields take codes of the single-byte character set; what leaves the window is
+// UTF-8. Each byte and word view is the part of the value its name says.
+TEST(ValueViews, GiveTheFieldsCodesAndEveryoneElseUtf8)
+{
+    constexpr std::uint32_t value = 0x0041E9FF;
+    EXPECT_EQ(ViewCodes(value, View::Ascii, DisplayMode::Hex),
+        "\xFF\xE9"
+        "A");
+    EXPECT_EQ(ViewUtf8(value, View::Ascii, DisplayMode::Hex), "ÿéA");
+    const auto views = ViewsOf(value, DisplayMode::Unsigned);
+    for (const ViewTraits& view : ViewTable) {
+        const auto at = static_cast<std::size_t>(view.view);
+        EXPECT_EQ(views[at].label, view.label);
+        EXPECT_EQ(views[at].text, ViewUtf8(value, view.view, DisplayMode::Unsigned)) << view.label;
+    }
+    EXPECT_EQ(ViewCodes(value, ByteView(0), DisplayMode::Hex), "FF");
+    EXPECT_EQ(ViewCodes(value, ByteView(2), DisplayMode::Hex), "41");
+    EXPECT_EQ(ViewCodes(value, WordView(0), DisplayMode::Unsigned), "59903");
+    EXPECT_EQ(ViewCodes(value, WordView(1), DisplayMode::Unsigned), "65");
+}
+
 } // namespace
 } // namespace tallyvex

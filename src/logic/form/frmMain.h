@@ -47,7 +47,8 @@ namespace tallyvex {
 class FrmMain
 {
 public:
-    // Connects every control event to its handler (frmMain.cpp).
+    // Made, wired and loaded (frmMain.cpp): the constructor connects every control event to
+    // its handler, and Form_Load makes the other 31 bit boxes.
     explicit FrmMain(FrmMainControls& controls);
     FrmMain(const FrmMain&) = delete;
     FrmMain& operator=(const FrmMain&) = delete;
