@@ -42,6 +42,11 @@ const Command CommandCases[] = {
     { "swap_bytes_3_and_2", "cmdSwap(1)", 0x11223344, 0x22113344 },
     { "swap_words", "cmdSwap(2)", 0x11223344, 0x33441122 },
     { "reverse_endian", "cmdSwap(3)", 0x11223344, 0x44332211 },
+    // The top bit of a byte moves with it.
+    { "swap_bytes_1_and_0_top_bit", "cmdSwap(0)", 0x00000080, 0x00008000 },
+    { "swap_bytes_3_and_2_top_bit", "cmdSwap(1)", 0x80000000, 0x00800000 },
+    { "swap_words_top_bits", "cmdSwap(2)", 0x80000080, 0x00808000 },
+    { "reverse_endian_top_bits", "cmdSwap(3)", 0x80008000, 0x00800080 },
     { "nan", "cmdFloats(0)", 0x12345678, 0xFFFFFFFF },
     { "minus_infinity", "cmdFloats(1)", 0x12345678, 0xFF800000 },
     { "plus_infinity", "cmdFloats(2)", 0x12345678, 0x7F800000 },

@@ -148,5 +148,16 @@ TEST_F(FakeFormTest, APastedNaNsPayloadGoesOnceItsTextIsEdited)
     EXPECT_EQ(Value(), 0x7FC00000u);
 }
 
+// And once a refresh writes another text: the same text coming back later is plain again.
+TEST_F(FakeFormTest, APastedNaNsPayloadGoesOnceARefreshRewritesItsText)
+{
+    PasteOver("txtFloat", "std::bit_cast<float>(0x7FC00001u)");
+    LeaveFields();
+    ClickButton("cmdClr");
+    EXPECT_EQ(TextOf("txtFloat"), "0");
+    Field("txtFloat").SetText("NAN"); // as a screen reader sets the text
+    EXPECT_EQ(Value(), 0x7FC00000u);
+}
+
 } // namespace
 } // namespace tallyvex::testing
