@@ -1,8 +1,6 @@
-#include "ui/form_fixture.h"
+#include "logic/fake_form_fixture.h"
 
 #include <bit>
-#include <QPushButton>
-#include <QSignalSpy>
 
 namespace tallyvex::testing {
 namespace {
@@ -15,7 +13,7 @@ struct Command
     std::uint32_t after;
 };
 
-class CommandTest : public FormTest, public ::testing::WithParamInterface<Command>
+class CommandTest : public FakeFormTest, public ::testing::WithParamInterface<Command>
 { };
 
 TEST_P(CommandTest, ChangesTheBitsInEveryMode)
@@ -44,6 +42,11 @@ const Command CommandCases[] = {
     { "swap_bytes_3_and_2", "cmdSwap(1)", 0x11223344, 0x22113344 },
     { "swap_words", "cmdSwap(2)", 0x11223344, 0x33441122 },
     { "reverse_endian", "cmdSwap(3)", 0x11223344, 0x44332211 },
+    // The top bit of a byte moves with it.
+    { "swap_bytes_1_and_0_top_bit", "cmdSwap(0)", 0x00000080, 0x00008000 },
+    { "swap_bytes_3_and_2_top_bit", "cmdSwap(1)", 0x80000000, 0x00800000 },
+    { "swap_words_top_bits", "cmdSwap(2)", 0x80000080, 0x00808000 },
+    { "reverse_endian_top_bits", "cmdSwap(3)", 0x80008000, 0x00800080 },
     { "nan", "cmdFloats(0)", 0x12345678, 0xFFFFFFFF },
     { "minus_infinity", "cmdFloats(1)", 0x12345678, 0xFF800000 },
     { "plus_infinity", "cmdFloats(2)", 0x12345678, 0x7F800000 },
@@ -57,17 +60,17 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CommandTest, ::testing::ValuesIn(CommandCases)
 class RefreshCount
 {
 public:
-    explicit RefreshCount(QLineEdit* bitText)
+    explicit RefreshCount(FakeTextBox& bitText)
         : bitText_(bitText)
     {
-        bitText_->setText(QString());
-        spy_.clear();
+        bitText_.SetText("");
+        before_ = bitText_.Changes();
     }
-    int operator()() const { return static_cast<int>(spy_.count()); }
+    int operator()() const { return bitText_.Changes() - before_; }
 
 private:
-    QLineEdit* bitText_;
-    QSignalSpy spy_ { bitText_, &QLineEdit::textChanged };
+    FakeTextBox& bitText_;
+    int before_ = 0;
 };
 
 TEST_P(CommandTest, RefreshesOncePerChangedBit)
@@ -80,20 +83,20 @@ TEST_P(CommandTest, RefreshesOncePerChangedBit)
     EXPECT_EQ(refreshes(), std::popcount(command.before ^ command.after));
 }
 
-TEST_F(FormTest, AKeyIntoAByteFieldRefreshesOncePerChangedBit)
+TEST_F(FakeFormTest, AKeyIntoAByteFieldRefreshesOncePerChangedBit)
 {
     SetValue(0x0F);
     ClickInto("txtByte(0)");
-    Field("txtByte(0)")->selectAll();
+    Field("txtByte(0)").SelectAll();
     const RefreshCount refreshes(Field("txtBits"));
-    QTest::keyClicks(Field("txtByte(0)"), "F"); // 0F again: no bit changes
+    Type("txtByte(0)", "F"); // 0F again: no bit changes
     EXPECT_EQ(refreshes(), 0);
-    QTest::keyClicks(Field("txtByte(0)"), "0"); // F0: all eight bits change
+    Type("txtByte(0)", "0"); // F0: all eight bits change
     EXPECT_EQ(refreshes(), 8);
     EXPECT_EQ(Value(), 0xF0u);
 }
 
-TEST_F(FormTest, FloatButtonsShowTheSpecialValuesAndGiveTheFocusToTheBitText)
+TEST_F(FakeFormTest, FloatButtonsShowTheSpecialValuesAndGiveTheFocusToTheBitText)
 {
     const std::pair<const char*, const char*> cases[] = {
         { "cmdFloats(0)", "-NAN" },
@@ -103,45 +106,42 @@ TEST_F(FormTest, FloatButtonsShowTheSpecialValuesAndGiveTheFocusToTheBitText)
     for (const auto& [button, shown] : cases) {
         ClickButton(button);
         EXPECT_EQ(TextOf("txtFloat"), shown);
-        EXPECT_EQ(QApplication::focusWidget(), Field("txtBits")) << button;
+        EXPECT_TRUE(Field("txtBits").HasFocus()) << button;
     }
 }
 
-TEST_F(FormTest, SwapButtonsGiveTheFocusToTheBitTextAndOthersKeepIt)
+TEST_F(FakeFormTest, SwapButtonsGiveTheFocusToTheBitTextAndOthersKeepIt)
 {
     for (const char* button : { "cmdSwap(0)", "cmdSwap(1)", "cmdSwap(2)", "cmdSwap(3)" }) {
         ClickButton(button);
-        EXPECT_EQ(QApplication::focusWidget(), Field("txtBits")) << button;
+        EXPECT_TRUE(Field("txtBits").HasFocus()) << button;
     }
     for (const char* button : { "cmdSet", "cmdClr", "cmdInvert", "cmdLshift", "cmdRshift" }) {
         ClickButton(button);
-        EXPECT_EQ(QApplication::focusWidget(), Find(button)) << button;
+        EXPECT_TRUE(window.Button(button).HasFocus()) << button;
     }
 }
 
-TEST_F(FormTest, EveryChangedBitRefreshesAndAnUnchangedValueRefreshesNothing)
+TEST_F(FakeFormTest, EveryChangedBitRefreshesAndAnUnchangedValueRefreshesNothing)
 {
-    std::vector<std::unique_ptr<QSignalSpy>> toggles;
-    for (int i = 0; i < 32; ++i)
-        toggles.push_back(std::make_unique<QSignalSpy>(Bit(i), &QCheckBox::toggled));
     ClickButton("cmdInvert");
     for (int i = 0; i < 32; ++i)
-        EXPECT_EQ(toggles[static_cast<std::size_t>(i)]->count(), 1) << i;
+        EXPECT_EQ(window.Bit(i).Clicks(), 1) << i;
 
     // A text written past the bits stays until the next refresh; clearing zero makes none.
     ClickButton("cmdClr");
-    window.controls().txtBits->SetText("");
-    form.cmdClr_Click();
+    Field("txtBits").SetText("");
+    ClickButton("cmdClr");
     EXPECT_EQ(TextOf("txtBits"), "");
-    form.cmdSet_Click();
+    ClickButton("cmdSet");
     EXPECT_NE(TextOf("txtBits"), "");
 }
 
-TEST_F(FormTest, AFieldBeingEditedIsLeftBeforeTheCommandRuns)
+TEST_F(FakeFormTest, AFieldBeingEditedIsLeftBeforeTheCommandRuns)
 {
     TypeOver("txtByte(0)", "7");
     ClickButton("cmdSet");
-    EXPECT_EQ(window.controls().txtByte(0).Tag(), "0");
+    EXPECT_EQ(Field("txtByte(0)").Tag(), "0");
     EXPECT_EQ(TextOf("txtByte(0)"), "FF");
     EXPECT_EQ(TextOf("txtLong"), "FFFFFFFF");
 }

@@ -1,9 +1,4 @@
-#include "ui/form_fixture.h"
-
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QToolTip>
+#include "logic/fake_form_fixture.h"
 
 namespace tallyvex::testing {
 namespace {
@@ -18,7 +13,7 @@ struct PastedInto
     std::uint32_t value;
 };
 
-TEST_F(FormTest, PastedLiteralsLandAsTheFieldsOwnTextAndChangeTheValue)
+TEST_F(FakeFormTest, PastedLiteralsLandAsTheFieldsOwnTextAndChangeTheValue)
 {
     const PastedInto cases[] = {
         { "hex literal with a separator", DisplayMode::Hex, "txtLong", "0xdead_beef", "DEADBEEF",
@@ -61,7 +56,7 @@ TEST_F(FormTest, PastedLiteralsLandAsTheFieldsOwnTextAndChangeTheValue)
     for (const PastedInto& c : cases) {
         ClickOption(c.mode);
         SetValue(0);
-        PasteOver(c.field, QString::fromUtf8(c.pasted));
+        PasteOver(c.field, c.pasted);
         EXPECT_EQ(TextOf(c.field), c.lands) << c.name;
         EXPECT_EQ(Value(), c.value) << c.name;
         LeaveFields();
@@ -76,11 +71,11 @@ struct RefusedIn
     DisplayMode mode;
     const char* field;
     const char* pasted;
-    const char* reason; // a part of what the tooltip says
+    const char* reason; // a part of what the field says
 };
 
 // Nothing lands, nothing changes, and the field says why.
-TEST_F(FormTest, TextAFieldWouldReadAsAnotherNumberIsNotPasted)
+TEST_F(FakeFormTest, TextAFieldWouldReadAsAnotherNumberIsNotPasted)
 {
     const RefusedIn cases[] = {
         { "a point in an integer field", DisplayMode::Unsigned, "txtLong", "1.000", "has a point" },
@@ -103,99 +98,39 @@ TEST_F(FormTest, TextAFieldWouldReadAsAnotherNumberIsNotPasted)
         SetValue(0x12345678);
         LeaveFields();
         const std::string before = TextOf(c.field);
-        PasteOver(c.field, QString::fromUtf8(c.pasted));
+        PasteOver(c.field, c.pasted);
         EXPECT_EQ(TextOf(c.field), before) << c.name;
         EXPECT_EQ(Value(), 0x12345678u) << c.name;
-        EXPECT_TRUE(QToolTip::isVisible()) << c.name;
-        EXPECT_TRUE(QToolTip::text().contains("Not pasted")) << c.name;
-        EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8(c.reason)))
-            << c.name << ": " << QToolTip::text().toStdString();
+        const std::string& refusal = Field(c.field).Refusal();
+        EXPECT_NE(refusal.find("Not pasted"), std::string::npos) << c.name;
+        EXPECT_NE(refusal.find(c.reason), std::string::npos) << c.name << ": " << refusal;
         LeaveFields();
         EXPECT_EQ(Value(), 0x12345678u) << c.name;
         ExpectViewsAgreeWithTheBits();
     }
 }
 
-TEST_F(FormTest, APasteAmidTheTextMustLeaveANumberTheFieldReads)
+TEST_F(FakeFormTest, APasteAmidTheTextMustLeaveANumberTheFieldReads)
 {
     SetValue(0x00000000);
     LeaveFields();
     // The caret after "00": "0012" is longer than a hex byte, which would read it as 0.
     ClickInto("txtByte(0)");
-    QApplication::clipboard()->setText(QStringLiteral("12"));
-    QTest::keyClick(Field("txtByte(0)"), Qt::Key_V, Qt::ControlModifier);
+    Field("txtByte(0)").PasteText("12");
     EXPECT_EQ(TextOf("txtByte(0)"), "00");
     EXPECT_EQ(Value(), 0u);
-    EXPECT_TRUE(QToolTip::text().contains("paste over its whole text"))
-        << QToolTip::text().toStdString();
+    EXPECT_NE(Field("txtByte(0)").Refusal().find("paste over its whole text"), std::string::npos)
+        << Field("txtByte(0)").Refusal();
     // A digit group pasted after the digits there lands as digits.
     SetValue(1);
     ClickOption(DisplayMode::Unsigned);
     ClickInto("txtLong");
-    QApplication::clipboard()->setText(QStringLiteral(",000"));
-    QTest::keyClick(Field("txtLong"), Qt::Key_V, Qt::ControlModifier);
+    Field("txtLong").PasteText(",000");
     EXPECT_EQ(TextOf("txtLong"), "1000");
     EXPECT_EQ(Value(), 1000u);
 }
 
-TEST_F(FormTest, PastingFromTheContextMenuLandsTheDigitsToo)
-{
-    ClickInto("txtLong");
-    Field("txtLong")->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("0x1234'5678UL"));
-    QContextMenuEvent event(
-        QContextMenuEvent::Keyboard, QPoint(3, 3), Field("txtLong")->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(Field("txtLong"), &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) {
-        if (action->text().startsWith("&Paste"))
-            action->trigger();
-    }
-    menu->close();
-    EXPECT_EQ(TextOf("txtLong"), "12345678");
-    EXPECT_EQ(Value(), 0x12345678u);
-}
-
-class DropTest : public FormTest
-{
-protected:
-    // Drags `text` from another program over the field and drops it in the middle.
-    bool Drop(const QString& name, const QString& text)
-    {
-        QLineEdit* field = Field(name);
-        QMimeData data;
-        data.setText(text);
-        const QPoint middle(field->width() / 2, field->height() / 2);
-        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        // A drag enters the field before it drops there.
-        QApplication::sendEvent(field, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &drop);
-        return drop.isAccepted();
-    }
-};
-
-TEST_F(DropTest, DroppedLiteralsLandAsTheirDigits)
-{
-    Field("txtFloat")->selectAll();
-    Field("txtFloat")->del();
-    EXPECT_TRUE(Drop("txtFloat", QStringLiteral(" -2.5F ")));
-    EXPECT_EQ(TextOf("txtFloat"), "-2.5");
-    EXPECT_EQ(Value(), 0xC0200000u);
-}
-
-TEST_F(DropTest, ADropTheFieldWouldMisreadIsRefused)
-{
-    SetValue(0x3F800000);
-    EXPECT_FALSE(Drop("txtFloat", QStringLiteral("1,5")));
-    EXPECT_EQ(TextOf("txtFloat"), "1");
-    EXPECT_EQ(Value(), 0x3F800000u);
-    EXPECT_TRUE(QToolTip::text().contains("the decimal point")) << QToolTip::text().toStdString();
-}
-
-TEST_F(FormTest, TypingALiteralIsLeftToTheKeyFilter)
+TEST_F(FakeFormTest, TypingALiteralIsLeftToTheKeyFilter)
 {
     TypeOver("txtLong", "0x1fh");
     // The filter refuses x and h as ever; nothing strips or upper-cases what is typed.
@@ -204,12 +139,23 @@ TEST_F(FormTest, TypingALiteralIsLeftToTheKeyFilter)
 }
 
 // A NaN's payload waits only for the text that brought it: edited, the text reads as typed.
-TEST_F(FormTest, APastedNaNsPayloadGoesOnceItsTextIsEdited)
+TEST_F(FakeFormTest, APastedNaNsPayloadGoesOnceItsTextIsEdited)
 {
-    PasteOver("txtFloat", QStringLiteral("std::bit_cast<float>(0x7FC00001u)"));
+    PasteOver("txtFloat", "std::bit_cast<float>(0x7FC00001u)");
     EXPECT_EQ(Value(), 0x7FC00001u);
-    QTest::keyClick(Field("txtFloat"), Qt::Key_Backspace);
-    Field("txtFloat")->setText(QStringLiteral("NAN"));
+    Type("txtFloat", "\b");
+    Field("txtFloat").SetText("NAN"); // no key types N: as a screen reader sets the text
+    EXPECT_EQ(Value(), 0x7FC00000u);
+}
+
+// And once a refresh writes another text: the same text coming back later is plain again.
+TEST_F(FakeFormTest, APastedNaNsPayloadGoesOnceARefreshRewritesItsText)
+{
+    PasteOver("txtFloat", "std::bit_cast<float>(0x7FC00001u)");
+    LeaveFields();
+    ClickButton("cmdClr");
+    EXPECT_EQ(TextOf("txtFloat"), "0");
+    Field("txtFloat").SetText("NAN"); // as a screen reader sets the text
     EXPECT_EQ(Value(), 0x7FC00000u);
 }
 

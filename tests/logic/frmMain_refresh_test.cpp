@@ -1,10 +1,5 @@
+#include "logic/fake_form_fixture.h"
 #include "logic/float_texts.h"
-#include "ui/form_fixture.h"
-#include "ui/twips.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
 
 namespace tallyvex::testing {
 namespace {
@@ -24,7 +19,7 @@ struct Views
     const char* floatText;
 };
 
-class ViewsTest : public FormTest, public ::testing::WithParamInterface<Views>
+class ViewsTest : public FakeFormTest, public ::testing::WithParamInterface<Views>
 { };
 
 TEST_P(ViewsTest, EveryViewShowsTheValueInTheMode)
@@ -33,7 +28,7 @@ TEST_P(ViewsTest, EveryViewShowsTheValueInTheMode)
     ClickOption(views.mode);
     SetValue(views.value);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(TextOf(QStringLiteral("txtByte(%1)").arg(3 - i)), views.bytes[i]) << i;
+        EXPECT_EQ(TextOf("txtByte(" + std::to_string(3 - i) + ")"), views.bytes[i]) << i;
     EXPECT_EQ(TextOf("txtWord(1)"), views.words[0]);
     EXPECT_EQ(TextOf("txtWord(0)"), views.words[1]);
     EXPECT_EQ(TextOf("txtLong"), views.long32);
@@ -62,7 +57,7 @@ const Views ViewCases[] = {
 INSTANTIATE_TEST_SUITE_P(Values, ViewsTest, ::testing::ValuesIn(ViewCases),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FormTest, FloatFieldShowsTheSinglesExactValueToFifteenDigits)
+TEST_F(FakeFormTest, FloatFieldShowsTheSinglesExactValueToFifteenDigits)
 {
     for (const FloatText& view : FloatTexts) {
         SetValue(view.pattern);
@@ -70,35 +65,25 @@ TEST_F(FormTest, FloatFieldShowsTheSinglesExactValueToFifteenDigits)
     }
 }
 
-TEST_F(FormTest, StartsAtZeroInHexWithTheFocusOnTheBitText)
-{
-    EXPECT_EQ(TextOf("txtBits"), ZeroBits);
-    EXPECT_EQ(TextOf("txtLong"), "00000000");
-    EXPECT_EQ(form.GetOption(), DisplayMode::Hex);
-    EXPECT_EQ(QApplication::focusWidget(), Field("txtBits"));
-    for (const char* field : { "txtByte(0)", "txtWord(1)", "txtLong", "txtAscii", "txtFloat" })
-        EXPECT_EQ(Field(field)->palette().color(QPalette::Base), QColor(128, 255, 255));
-}
-
-TEST_F(FormTest, LoadBuildsTheRowOfBitBoxesRightToLeftWithGapsBetweenBytes)
+TEST_F(FakeFormTest, LoadBuildsTheRowOfBitBoxesRightToLeftWithGapsBetweenBytes)
 {
     for (int i = 0; i < 32; ++i) {
-        const int expectedTwips = 6780 - 195 * (i + i / 8);
-        EXPECT_EQ(Bit(i)->x(), ui::PixelsFromTwips(expectedTwips)) << i;
-        EXPECT_EQ(Bit(i)->geometry().size(), Bit(0)->geometry().size()) << i;
-        EXPECT_EQ(Bit(i)->y(), Bit(0)->y()) << i;
-        EXPECT_TRUE(Bit(i)->isVisible()) << i;
-        const auto* label = Find<QLabel>(QStringLiteral("lblBit(%1)").arg(i));
-        EXPECT_EQ(label->text(), QString::number(i));
-        EXPECT_EQ(label->x(), Bit(i)->x()) << i;
-        EXPECT_TRUE(label->isVisible()) << i;
-        EXPECT_EQ(Bit(i)->accessibleName(), QStringLiteral("Bit %1").arg(i));
+        const FakeCheckBox& box = window.Bit(i);
+        const FakeLabel& number = window.BitNumber(i);
+        EXPECT_EQ(box.Left(), 6780 - 195 * (i + i / 8)) << i;
+        EXPECT_EQ(box.Name(), "chkBit(" + std::to_string(i) + ")");
+        EXPECT_TRUE(box.Visible()) << i;
+        EXPECT_EQ(number.Caption(), std::to_string(i));
+        EXPECT_EQ(number.Left(), box.Left()) << i;
+        EXPECT_TRUE(number.Visible()) << i;
+        EXPECT_NE(box.ToolTipText(), "") << i;
+        EXPECT_EQ(number.ToolTipText(), box.ToolTipText()) << i;
     }
-    EXPECT_EQ(window.controls().chkBit(8).Left(), 5025);
-    EXPECT_EQ(window.controls().chkBit(31).Left(), 150);
+    EXPECT_EQ(window.Bit(8).Left(), 5025);
+    EXPECT_EQ(window.Bit(31).Left(), 150);
 }
 
-TEST_F(FormTest, ClickingABitRewritesEveryView)
+TEST_F(FakeFormTest, ClickingABitRewritesEveryView)
 {
     ClickBit(0);
     EXPECT_EQ(Value(), 1u);
@@ -113,14 +98,14 @@ TEST_F(FormTest, ClickingABitRewritesEveryView)
     EXPECT_EQ(TextOf("txtBits"), ZeroBits);
 }
 
-TEST_F(FormTest, BitTextShowsEachByteAsTwoGroupsOfFourBitsHighestFirst)
+TEST_F(FakeFormTest, BitTextShowsEachByteAsTwoGroupsOfFourBitsHighestFirst)
 {
     SetValue(0x41424344);
     EXPECT_EQ(TextOf("txtBits"),
         " 0100.0001           0100.0010           0100.0011           0100.0100");
 }
 
-TEST_F(FormTest, AnotherModeRewritesEveryView)
+TEST_F(FakeFormTest, AnotherModeRewritesEveryView)
 {
     SetValue(0xFFFFFFFF);
     ClickOption(2);
@@ -132,93 +117,50 @@ TEST_F(FormTest, AnotherModeRewritesEveryView)
     EXPECT_EQ(TextOf("txtWord(1)"), "FFFF");
 }
 
-TEST_F(FormTest, FocusedFieldKeepsItsTextUntilItLosesTheFocus)
+TEST_F(FakeFormTest, FocusedFieldKeepsItsTextUntilItLosesTheFocus)
 {
-    ClickInto("txtByte(1)");
-    Field("txtByte(1)")->selectAll();
-    QTest::keyClicks(Field("txtByte(1)"), "7");
-    EXPECT_EQ(window.controls().txtByte(1).Tag(), "1");
-    EXPECT_EQ(Field("txtByte(1)")->palette().color(QPalette::Base), QColor(192, 255, 255));
+    TypeOver("txtByte(1)", "7");
+    EXPECT_EQ(Field("txtByte(1)").Tag(), "1");
+    EXPECT_TRUE(HasBackColour(Field("txtByte(1)"), FocusColour));
     EXPECT_EQ(TextOf("txtWord(0)"), "0700");
 
-    window.controls().chkBit(12).SetValue(1); // a refresh while the field is edited
+    window.Bit(12).SetValue(1); // a refresh while the field is edited
     EXPECT_EQ(TextOf("txtByte(1)"), "7");
     EXPECT_EQ(TextOf("txtWord(0)"), "1700");
 
-    QTest::keyClick(Field("txtByte(1)"), Qt::Key_Tab);
-    EXPECT_EQ(window.controls().txtByte(1).Tag(), "0");
+    Field("txtByte(2)").TakeFocus(); // Tab
+    EXPECT_EQ(Field("txtByte(1)").Tag(), "0");
     EXPECT_EQ(TextOf("txtByte(1)"), "17");
-    EXPECT_EQ(Field("txtByte(1)")->palette().color(QPalette::Base), QColor(128, 255, 255));
+    EXPECT_TRUE(HasBackColour(Field("txtByte(1)"), FieldColour));
 }
 
-TEST_F(FormTest, ClickingABitUnlocksTheEditedFieldFirst)
+TEST_F(FakeFormTest, ClickingABitUnlocksTheEditedFieldFirst)
 {
-    ClickInto("txtWord(0)");
-    Field("txtWord(0)")->selectAll();
-    QTest::keyClicks(Field("txtWord(0)"), "1");
+    TypeOver("txtWord(0)", "1");
     ClickBit(4);
-    EXPECT_EQ(window.controls().txtWord(0).Tag(), "0");
+    EXPECT_EQ(Field("txtWord(0)").Tag(), "0");
     EXPECT_EQ(TextOf("txtWord(0)"), "0011");
 }
 
-TEST_F(FormTest, HexThirtyTwoBitFieldFollowsTheValueWhileAWordIsEdited)
+TEST_F(FakeFormTest, HexThirtyTwoBitFieldFollowsTheValueWhileAWordIsEdited)
 {
     SetValue(0x41420000);
-    ClickInto("txtWord(0)");
-    Field("txtWord(0)")->selectAll();
-    QTest::keyClicks(Field("txtWord(0)"), "12");
+    TypeOver("txtWord(0)", "12");
     EXPECT_EQ(TextOf("txtWord(0)"), "12");
     EXPECT_EQ(TextOf("txtLong"), "41420012");
 }
 
-// Records why a widget lost the focus.
-class FocusOutReasons : public QObject
+// Each key into a field rewrites the other views from the bit boxes; reading them over and over
+// for each view is what makes typing slow.
+TEST_F(FakeFormTest, AKeyIntoAByteFieldReadsTheBitBoxesAtMostAHundredTimes)
 {
-public:
-    explicit FocusOutReasons(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            reasons.push_back(static_cast<QFocusEvent*>(event)->reason());
-        return false;
-    }
-    std::vector<Qt::FocusReason> reasons;
-};
-
-TEST_F(FormTest, ContextMenuDoesNotUnlockTheField)
-{
-    QLineEdit* field = Field("txtFloat");
-    ClickInto("txtFloat");
-    field->selectAll();
-    QTest::keyClicks(field, "-");
-    FocusOutReasons focusOut(field);
-    QContextMenuEvent event(
-        QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(field, &event);
-    QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(focusOut.reasons, std::vector { Qt::PopupFocusReason });
-    EXPECT_EQ(window.controls().txtFloat->Tag(), "1");
-    menu->close();
-    QApplication::processEvents();
-    EXPECT_EQ(window.controls().txtFloat->Tag(), "1");
-    EXPECT_EQ(field->text(), "-");
-}
-
-TEST_F(FormTest, SwitchingToAnotherWindowDoesNotUnlockTheField)
-{
-    ClickInto("txtLong");
-    Field("txtLong")->selectAll();
-    QTest::keyClicks(Field("txtLong"), "1f");
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_FALSE(Field("txtLong")->hasFocus());
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(window.controls().txtLong->Tag(), "1");
-    EXPECT_EQ(TextOf("txtLong"), "1F");
+    ClickInto("txtByte(1)");
+    Field("txtByte(1)").SelectAll();
+    ASSERT_EQ(TextOf("txtByte(1)"), "00");
+    const long before = window.CheckBoxReads();
+    Type("txtByte(1)", "7");
+    EXPECT_EQ(Value(), 0x0700u);
+    EXPECT_LE(window.CheckBoxReads() - before, 100);
 }
 
 } // namespace

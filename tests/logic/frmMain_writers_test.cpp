@@ -1,13 +1,10 @@
-#include "ui/form_fixture.h"
-
-#include <bit>
-#include <QClipboard>
-#include <random>
+#include "logic/fake_form_fixture.h"
+#include "logic/hostile_text.h"
 
 namespace tallyvex::testing {
 namespace {
 
-TEST_F(FormTest, LongToBinLeavesTheTwosComplementPatternOfEveryInteger)
+TEST_F(FakeFormTest, LongToBinLeavesTheTwosComplementPatternOfEveryInteger)
 {
     const struct
     {
@@ -28,7 +25,7 @@ TEST_F(FormTest, LongToBinLeavesTheTwosComplementPatternOfEveryInteger)
     }
 }
 
-TEST_F(FormTest, LongToBinRoundsHalvesToEven)
+TEST_F(FakeFormTest, LongToBinRoundsHalvesToEven)
 {
     const struct
     {
@@ -47,7 +44,7 @@ TEST_F(FormTest, LongToBinRoundsHalvesToEven)
     }
 }
 
-TEST_F(FormTest, ByteWordAndFloatWritersSetOnlyTheirBits)
+TEST_F(FakeFormTest, ByteWordAndFloatWritersSetOnlyTheirBits)
 {
     SetValue(0x12345678);
     form.ByteToBin(-1, 2);
@@ -64,33 +61,33 @@ TEST_F(FormTest, ByteWordAndFloatWritersSetOnlyTheirBits)
     EXPECT_EQ(Value(), 0x80000000u);
 }
 
-TEST_F(FormTest, HexByteFollowsEachKeyWhileTheFieldKeepsItsText)
+TEST_F(FakeFormTest, HexByteFollowsEachKeyWhileTheFieldKeepsItsText)
 {
     TypeOver("txtByte(2)", "F");
     EXPECT_EQ(Value(), 0x000F0000u);
     EXPECT_EQ(TextOf("txtByte(2)"), "F");
-    QTest::keyClicks(Field("txtByte(2)"), "F");
+    Type("txtByte(2)", "F");
     EXPECT_EQ(Value(), 0x00FF0000u);
     EXPECT_EQ(TextOf("txtByte(2)"), "FF");
     EXPECT_EQ(TextOf("txtLong"), "00FF0000");
-    Field("txtByte(2)")->selectAll();
-    QTest::keyClick(Field("txtByte(2)"), Qt::Key_Delete);
+    Field("txtByte(2)").SelectAll();
+    Field("txtByte(2)").PressDelete();
     EXPECT_EQ(Value(), 0u) << "an emptied field clears its byte";
     EXPECT_EQ(TextOf("txtByte(2)"), "");
 }
 
-TEST_F(FormTest, SignedHighWordTakesAMinusSignThenADigit)
+TEST_F(FakeFormTest, SignedHighWordTakesAMinusSignThenADigit)
 {
     SetValue(0x00001234);
     ClickOption(2);
     TypeOver("txtWord(1)", "-");
     EXPECT_EQ(Value(), 0x00001234u);
-    QTest::keyClicks(Field("txtWord(1)"), "1");
+    Type("txtWord(1)", "1");
     EXPECT_EQ(Value(), 0xFFFF1234u);
     EXPECT_EQ(TextOf("txtWord(1)"), "-1");
 }
 
-TEST_F(FormTest, ThirtyTwoBitFieldReadsInEveryMode)
+TEST_F(FakeFormTest, ThirtyTwoBitFieldReadsInEveryMode)
 {
     TypeOver("txtLong", "80000000");
     EXPECT_EQ(Value(), 0x80000000u);
@@ -104,7 +101,7 @@ TEST_F(FormTest, ThirtyTwoBitFieldReadsInEveryMode)
     EXPECT_EQ(Value(), 0xFFFFFFFEu);
 }
 
-TEST_F(FormTest, FloatFieldWritesTheSinglePattern)
+TEST_F(FakeFormTest, FloatFieldWritesTheSinglePattern)
 {
     TypeOver("txtFloat", "1");
     EXPECT_EQ(Value(), 0x3F800000u);
@@ -112,12 +109,12 @@ TEST_F(FormTest, FloatFieldWritesTheSinglePattern)
     EXPECT_EQ(Value(), 0xC0000000u);
     TypeOver("txtFloat", "-0");
     EXPECT_EQ(Value(), 0x80000000u) << "negative zero";
-    Field("txtFloat")->selectAll();
-    QTest::keyClick(Field("txtFloat"), Qt::Key_Backspace);
+    Field("txtFloat").SelectAll();
+    Type("txtFloat", "\b");
     EXPECT_EQ(Value(), 0u);
 }
 
-TEST_F(FormTest, CharacterTypedOverASelectionWritesOnlyItsByte)
+TEST_F(FakeFormTest, CharacterTypedOverASelectionWritesOnlyItsByte)
 {
     SetValue(0x44434241);
     EXPECT_EQ(TextOf("txtAscii"), "ABCD");
@@ -128,38 +125,32 @@ TEST_F(FormTest, CharacterTypedOverASelectionWritesOnlyItsByte)
     EXPECT_EQ(TextOf("txtAscii"), "ZBCD");
 }
 
-TEST_F(FormTest, PastedCharactersBeyondTheFourthAreIgnored)
+TEST_F(FakeFormTest, PastedCharactersBeyondTheFourthAreIgnored)
 {
-    PasteOver("txtAscii", QStringLiteral("WXé€Ωmore"));
+    PasteOver("txtAscii", "WXé€Ωmore");
     EXPECT_EQ(Value(), 0x80E95857u) << "W, X, é and € are bytes 0 to 3";
     LeaveFields();
     EXPECT_EQ(TextOf("txtAscii"), "WXé€");
 }
 
-// A long text of every kind of character: digits, signs, points, letters, control
-// characters, NUL, other alphabets and emoji.
-QString HostileText()
+// The `count` characters of UTF-8 `text` from character `first` on.
+std::string Characters(const std::string& text, std::size_t first, std::size_t count)
 {
-    const QString pieces[] = { "9", "-", ".", "F", "e", " ", "\t", QString(QChar(0)), "Ω", "中",
-        "😀", "\u0080", "1e39", "NAN", "\u202E" };
-    std::mt19937 random(20261212);
-    QString text;
-    while (text.size() < 200000)
-        text += pieces[random() % std::size(pieces)];
-    return text;
+    return Utf8Of(DecodedUtf8(text).value().substr(first, count));
 }
 
-TEST_F(FormTest, PastingAHugeHostileTextIntoAnyFieldIsHarmless)
+TEST_F(FakeFormTest, PastingAHugeHostileTextIntoAnyFieldIsHarmless)
 {
-    const QString hostile = HostileText();
+    const std::string hostile = HostileText();
     const char* fields[] = { "txtByte(0)", "txtByte(3)", "txtWord(0)", "txtWord(1)", "txtLong",
         "txtAscii", "txtFloat", "txtBits" };
     for (const DisplayMode mode : AllDisplayModes) {
         ClickOption(mode);
         for (const char* name : fields) {
-            for (const QString& text : { hostile, hostile.mid(1, 3), hostile.left(7) }) {
+            for (const std::string& text :
+                { hostile, Characters(hostile, 1, 3), Characters(hostile, 0, 7) }) {
                 PasteOver(name, text);
-                QTest::keyClicks(Field(name), "1");
+                Type(name, "1");
                 LeaveFields();
                 ExpectViewsAgreeWithTheBits();
             }

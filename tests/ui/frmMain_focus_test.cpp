@@ -157,5 +157,17 @@ TEST_F(FocusTest, ModifiedEnterDoesNotClickAButton)
     EXPECT_EQ(Value(), 0u);
 }
 
+TEST_F(FormTest, SwapButtonsGiveTheFocusToTheBitTextAndOthersKeepIt)
+{
+    for (const char* button : { "cmdSwap(0)", "cmdSwap(1)", "cmdSwap(2)", "cmdSwap(3)" }) {
+        ClickButton(button);
+        EXPECT_EQ(QApplication::focusWidget(), Field("txtBits")) << button;
+    }
+    for (const char* button : { "cmdSet", "cmdClr", "cmdInvert", "cmdLshift", "cmdRshift" }) {
+        ClickButton(button);
+        EXPECT_EQ(QApplication::focusWidget(), Find(button)) << button;
+    }
+}
+
 } // namespace
 } // namespace tallyvex::testing

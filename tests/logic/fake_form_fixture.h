@@ -1,0 +1,120 @@
+#pragma once
+
+// The main window's procedures on the fake controls, driven as a user would: keys typed one at
+// a time, pastes, clicks and focus moves. Fields and buttons go by their design names.
+
+#include "logic/charset/single_byte_charset.h"
+#include "logic/charset/utf8_text.h"
+#include "logic/contract/key_codes.h"
+#include "logic/fake_controls.h"
+#include "logic/form/frmMain.h"
+#include "logic/value/display_mode.h"
+#include "logic/value/value_views.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace tallyvex::testing {
+
+class FakeFormTest : public ::testing::Test
+{
+protected:
+    FakeFormTest() { window.Show(); }
+
+    FakeTextBox& Field(std::string_view name) { return window.Field(name); }
+    // A field's text as it shows, in UTF-8.
+    std::string TextOf(std::string_view name) { return Utf8Of(TextOfCodes(Field(name).Text())); }
+
+    void ClickBit(int i) { window.Bit(i).ClickWithMouse(); }
+    void ClickOption(int i) { window.Option(i).ClickWithMouse(); }
+    void ClickOption(DisplayMode mode) { ClickOption(static_cast<int>(IndexOf(mode))); }
+    void ClickButton(std::string_view name) { window.Button(name).ClickWithMouse(); }
+    // Clicks into a field, which puts the caret after its text.
+    void ClickInto(std::string_view name)
+    {
+        Field(name).TakeFocus();
+        Field(name).SetSelStart(static_cast<int>(Field(name).Shown().size()));
+    }
+
+    // Types UTF-8 keys into a field one at a time; "\b" is Backspace and "\r" Enter.
+    void Type(std::string_view name, std::string_view keys)
+    {
+        const std::u32string characters = DecodedUtf8(keys).value();
+        for (const char32_t key : characters) {
+            if (key == U'\b')
+                Field(name).Press(Backspace);
+            else if (key == U'\r')
+                Field(name).Press(Enter);
+            else
+                Field(name).Press(CodeOfCharacter(key));
+        }
+    }
+
+    // Clicks into a field, selects its whole text and types over it.
+    void TypeOver(std::string_view name, std::string_view keys)
+    {
+        ClickInto(name);
+        Field(name).SelectAll();
+        Type(name, keys);
+    }
+
+    // Clicks into a field, selects its whole text and pastes UTF-8 text over it.
+    void PasteOver(std::string_view name, std::string_view text)
+    {
+        ClickInto(name);
+        Field(name).SelectAll();
+        Field(name).PasteText(text);
+    }
+
+    // Moves the focus to a button that changes nothing, so that no field holds it.
+    void LeaveFields() { window.Button("cmdInvert").TakeFocus(); }
+
+    static bool HasBackColour(const FakeTextBox& field, Colour colour)
+    {
+        const Colour shown = field.BackColor();
+        return shown.red == colour.red && shown.green == colour.green && shown.blue == colour.blue;
+    }
+
+    DisplayMode Mode() const
+    {
+        for (const DisplayMode mode : AllDisplayModes) {
+            if (window.Option(static_cast<int>(IndexOf(mode))).Value())
+                return mode;
+        }
+        return DisplayMode::Hex;
+    }
+
+    // Every view shows what the bits make in the current mode.
+    void ExpectViewsAgreeWithTheBits()
+    {
+        static constexpr std::string_view Names[]
+            = { "txtBits", "txtByte(3)", "txtByte(2)", "txtByte(1)", "txtByte(0)", "txtWord(1)",
+                  "txtWord(0)", "txtAscii", "txtLong", "txtFloat" };
+        const auto views = ViewsOf(Value(), Mode());
+        for (std::size_t i = 0; i < views.size(); ++i)
+            EXPECT_EQ(TextOf(Names[i]), views[i].text) << Names[i];
+    }
+
+    // Puts a value into the bit boxes as the program's own writes do, one box at a time.
+    void SetValue(std::uint32_t value)
+    {
+        for (int i = 0; i < 32; ++i)
+            window.Bit(i).SetValue(static_cast<int>((value >> i) & 1u));
+    }
+
+    // The value the bit boxes show, without reading them as the procedures do.
+    std::uint32_t Value() const
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 32; ++i)
+            value |= static_cast<std::uint32_t>(window.Bit(i).Shown()) << i;
+        return value;
+    }
+
+    FakeFrmMain window;
+    FrmMain form { window.controls() };
+};
+
+} // namespace tallyvex::testing
