@@ -47,17 +47,37 @@ namespace tallyvex {
 class FrmMain
 {
 public:
-    // Made, wired and loaded (frmMain.cpp): the constructor connects every control event to
-    // its handler, and Form_Load makes the other 31 bit boxes.
+    // Made and wired (frmMain.cpp): every control event is connected to its handler below, so
+    // the form runs from the controls alone, the window's Load event first.
     explicit FrmMain(FrmMainControls& controls);
     FrmMain(const FrmMain&) = delete;
     FrmMain& operator=(const FrmMain&) = delete;
-    void Form_Load();
 
-    // The refresh cycle (frmMain_refresh.cpp): the bits read once, every unlocked view written
-    // from them; a field holding the focus is locked.
+    // The refresh (frmMain_refresh.cpp): the bits read once, every view not being edited
+    // written from them in the mode that the option buttons select.
     void RecalcFromBits();
     DisplayMode GetOption() const;
+
+    // Writing values into the bits (frmMain_writers.cpp), as the fields' edits and the commands
+    // do: bytes and words take the low bits of the two's complement, and LongToBin takes a
+    // count of ten-thousandths, as the 32-bit field reads its text.
+    void ByteToBin(std::int16_t tByte, int tByteNum);
+    void WordToBin(std::int32_t tWord, int tWordNum);
+    void LongToBin(std::int64_t tLong);
+    void FloatToBin(float tFloat);
+    // Opens on a given value: selects the mode's option button, as a click on it does, and
+    // writes its bits as the writers do, so every view follows as after an edit.
+    void ShowGivenValue(std::uint32_t pattern, DisplayMode mode);
+
+private:
+    // Everything below runs from the controls' events, as the user acts on them.
+    void ConnectEvents();
+    // Makes the other 31 bit boxes from the design's first one.
+    void Form_Load();
+    void DescribeBit(int Index);
+
+    // The refresh's parts and its events (frmMain_refresh.cpp); a field holding the focus is
+    // locked.
     void BitsToText(std::uint32_t value, DisplayMode tDec);
     void BinToBytes(std::uint32_t value, DisplayMode tDec);
     void BinToWords(std::uint32_t value, DisplayMode tDec);
@@ -77,20 +97,21 @@ public:
     void txtFloat_GotFocus();
     void txtFloat_LostFocus();
     void txtBits_LostFocus();
+    // The value the 32 bit boxes hold: each box is read once.
+    std::uint32_t BitsValue() const;
+    // Writes the view's text into `field` unless the field is locked.
+    void ShowView(TextBox& field, std::uint32_t value, View view, DisplayMode tDec);
+    void LockField(TextBox& field);
+    void UnlockField(TextBox& field);
 
-    // Writing values into the bits (frmMain_writers.cpp)
-    void ByteToBin(std::int16_t tByte, int tByteNum);
-    void WordToBin(std::int32_t tWord, int tWordNum);
-    void LongToBin(std::int64_t tLong);
-    void FloatToBin(float tFloat);
+    // Edits read back into the bits (frmMain_writers.cpp).
     void txtByte_Change(int Index);
     void txtWord_Change(int Index);
     void txtlong_Change();
     void txtAscii_Change();
     void txtFloat_Change();
-    // Opens on a given value: selects the mode's option button, as a click on it does, and
-    // writes its bits as the writers do, so every view follows as after an edit.
-    void ShowGivenValue(std::uint32_t pattern, DisplayMode mode);
+    // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
+    void WriteBits(int first, int count, std::uint64_t pattern);
 
     // Keystroke rules (frmMain_keys.cpp)
     void txtByte_KeyPress(int Index, std::int16_t& KeyAscii);
@@ -99,6 +120,12 @@ public:
     void txtAscii_KeyPress(std::int16_t& KeyAscii);
     void txtFloat_KeyPress(std::int16_t& KeyAscii);
     void txtBits_KeyPress(std::int16_t& KeyAscii);
+    // `view` is the field's: its text stands for the bits while it is the view's text.
+    void CommitOnEnter(
+        TextBox& field, View view, std::int16_t& KeyAscii, const std::function<void()>& change);
+    // `maxLength` picks the field's length out of the mode's lengths.
+    void FilterNumberKey(
+        const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii);
 
     // Bit commands (frmMain_commands.cpp)
     void cmdSet_Click();
@@ -108,6 +135,7 @@ public:
     void cmdLshift_Click();
     void cmdSwap_Click(int Index);
     void cmdFloats_Click(int Index);
+    void SwapBits(int a, int b);
 
     // Details on hover and for screen readers, copying as code, pasting literals
     // (frmMain_details_and_clipboard.cpp)
@@ -128,25 +156,6 @@ public:
     void txtLong_Paste(PastedText& Pasted);
     void txtAscii_Paste(PastedText& Pasted);
     void txtFloat_Paste(PastedText& Pasted);
-
-private:
-    void ConnectEvents();
-    void DescribeBit(int Index);
-    // The value the 32 bit boxes hold: each box is read once.
-    std::uint32_t BitsValue() const;
-    // Writes the view's text into `field` unless the field is locked.
-    void ShowView(TextBox& field, std::uint32_t value, View view, DisplayMode tDec);
-    void LockField(TextBox& field);
-    void UnlockField(TextBox& field);
-    // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
-    void WriteBits(int first, int count, std::uint64_t pattern);
-    // `view` is the field's: its text stands for the bits while it is the view's text.
-    void CommitOnEnter(
-        TextBox& field, View view, std::int16_t& KeyAscii, const std::function<void()>& change);
-    // `maxLength` picks the field's length out of the mode's lengths.
-    void FilterNumberKey(
-        const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii);
-    void SwapBits(int a, int b);
     void NumberField_Paste(int bits, PastedText& Pasted);
 
     FrmMainControls& form_;
