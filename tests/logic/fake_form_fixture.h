@@ -5,6 +5,7 @@
 
 #include "logic/charset/single_byte_charset.h"
 #include "logic/charset/utf8_text.h"
+#include "logic/contract/events.h"
 #include "logic/contract/key_codes.h"
 #include "logic/fake_controls.h"
 #include "logic/form/frmMain.h"
@@ -71,6 +72,14 @@ protected:
     // Moves the focus to a button that changes nothing, so that no field holds it.
     void LeaveFields() { window.Button("cmdInvert").TakeFocus(); }
 
+    // What hovering over a field, or a screen reader asking for its description, shows, in
+    // UTF-8: the window asks the field's Details event at that moment.
+    std::string DetailsOf(std::string_view name) { return Asked(Field(name).Details); }
+    // What "Copy as C/C++ literal" in the field's context menu copies, in UTF-8.
+    std::string LiteralOf(std::string_view name) { return Asked(Field(name).CopyLiteral); }
+    // What "Copy all views" in the field's context menu copies, in UTF-8.
+    std::string AllViewsFrom(std::string_view name) { return Asked(Field(name).CopyViews); }
+
     static bool HasBackColour(const FakeTextBox& field, Colour colour)
     {
         const Colour shown = field.BackColor();
@@ -111,6 +120,14 @@ protected:
         for (int i = 0; i < 32; ++i)
             value |= static_cast<std::uint32_t>(window.Bit(i).Shown()) << i;
         return value;
+    }
+
+    // The text an event of a field fills in.
+    static std::string Asked(const Event<std::string&>& event)
+    {
+        std::string text;
+        Raise(event, text);
+        return text;
     }
 
     FakeFrmMain window;

@@ -34,6 +34,14 @@ protected:
         return QString::fromStdString(details).trimmed();
     }
 
+    // The details the procedures give for a field, as its tooltip shows them.
+    static QString DetailsOf(const TextBox& field)
+    {
+        std::string details;
+        Raise(field.Details, details);
+        return Shown(details);
+    }
+
     // Our entries by their object names, the standard ones by their captions.
     static QString EntryOf(const QAction* action)
     {
@@ -76,10 +84,7 @@ protected:
 TEST_F(DetailsTest, HoveringOverTheFloatTellsWhatTheCurrentBitsMean)
 {
     SetValueAndLeave(0x4048F5C3);
-    const QString details = Hover(Field("txtFloat"));
-    EXPECT_TRUE(details.contains("Exponent: 128 − 127 = 1")) << details.toStdString();
-    EXPECT_TRUE(details.contains("Exact value: 3.1400001049041748046875")) << details.toStdString();
-    EXPECT_TRUE(details.contains("Hex float (C form): 0x1.91EB86p+1")) << details.toStdString();
+    EXPECT_EQ(Hover(Field("txtFloat")), Shown(FloatDetails(0x4048F5C3)));
 
     // The value changes under the resting mouse: the next tooltip is of the new bits.
     ClickBit(31);
@@ -87,44 +92,44 @@ TEST_F(DetailsTest, HoveringOverTheFloatTellsWhatTheCurrentBitsMean)
     EXPECT_EQ(Described(Field("txtFloat")), Shown(FloatDetails(0xC048F5C3)));
 }
 
+// What each field's details and each bit's say is tested on the procedures; here, that the
+// window shows them whole on hovering and gives them to screen readers.
 TEST_F(DetailsTest, EveryFieldAndBitHasDetailsOnHoverAndForScreenReaders)
 {
     SetValueAndLeave(0x3C0041C2);
+    FrmMainControls& controls = window.controls();
     const struct
     {
         const char* control;
-        const char* firstLine;
-    } cases[] = {
-        { "txtByte(0)", "Binary: 1100 0010" },
-        { "txtByte(1)", "Binary: 0100 0001" },
-        { "txtWord(1)", "Half (binary16): 1" },
-        { "txtWord(0)", "Half (binary16): 2.87890625" },
-        { "txtLong", "Decimal unsigned: 1006649794" },
-        { "txtAscii", "Codes, byte 0 first: 194 (0xC2) 65 (0x41) 0 (0x00) 60 (0x3C)" },
-        { "txtFloat", "Class: normal" },
-        { "chkBit(0)", "Bit 0" },
-        { "lblBit(0)", "Bit 0" },
-        { "chkBit(23)", "Bit 23" },
-        { "lblBit(31)", "Bit 31" },
+        const TextBox& field;
+    } fields[] = {
+        { "txtByte(0)", controls.txtByte(0) },
+        { "txtByte(1)", controls.txtByte(1) },
+        { "txtWord(1)", controls.txtWord(1) },
+        { "txtWord(0)", controls.txtWord(0) },
+        { "txtLong", *controls.txtLong },
+        { "txtAscii", *controls.txtAscii },
+        { "txtFloat", *controls.txtFloat },
     };
-    for (const auto& c : cases) {
+    for (const auto& c : fields) {
+        const QString hovered = Hover(Field(c.control));
+        EXPECT_FALSE(hovered.isEmpty()) << c.control;
+        EXPECT_EQ(hovered, DetailsOf(c.field)) << c.control;
+        EXPECT_EQ(Described(Field(c.control)), hovered) << c.control;
+    }
+    const struct
+    {
+        const char* control;
+        int bit;
+    } bits[]
+        = { { "chkBit(0)", 0 }, { "lblBit(0)", 0 }, { "chkBit(23)", 23 }, { "lblBit(31)", 31 } };
+    for (const auto& c : bits) {
         QWidget* control = Find(c.control);
         const QString hovered = Hover(control);
-        EXPECT_TRUE(hovered.startsWith(c.firstLine)) << c.control << ": " << hovered.toStdString();
+        EXPECT_EQ(hovered, Shown(BitDetails(c.bit))) << c.control;
         EXPECT_EQ(Described(control), hovered) << c.control;
     }
     EXPECT_EQ(Described(Bit(30)), Shown(BitDetails(30)));
-    EXPECT_TRUE(Hover(Field("txtByte(1)")).endsWith("Character: A"));
-    // The character of a control code is shown as the field shows it.
-    SetValueAndLeave(0x01);
-    EXPECT_TRUE(Hover(Field("txtByte(0)")).endsWith("Character: \u2401 (SOH, start of heading)"));
-}
-
-TEST_F(DetailsTest, TheFieldBeingEditedDescribesTheValueTyped)
-{
-    TypeOver("txtFloat", "-2");
-    EXPECT_EQ(Described(Field("txtFloat")), Shown(FloatDetails(0xC0000000)));
-    EXPECT_EQ(TextOf("txtFloat"), "-2");
 }
 
 TEST_F(DetailsTest, ScreenReadersStillReadAndEditTheFieldAsText)
@@ -147,93 +152,36 @@ TEST_F(DetailsTest, ScreenReadersStillReadAndEditTheFieldAsText)
     EXPECT_EQ(Value(), 0x7F424344u);
 }
 
-TEST_F(DetailsTest, CopyAsCLiteralGivesTheFieldsValueInItsMode)
+// What each field copies is tested on the procedures; here, that each field's entries put it on
+// the clipboard, in UTF-8.
+TEST_F(DetailsTest, TheCopyEntriesPutTheFieldsTextsOnTheClipboard)
 {
+    SetValueAndLeave(0x41424301);
     const struct
     {
-        const char* name;
-        DisplayMode mode;
-        std::uint32_t value;
         const char* field;
         const char* literal;
     } cases[] = {
-        { "hex byte", DisplayMode::Hex, 0x41424344, "txtByte(0)", "0x44" },
-        { "hex word", DisplayMode::Hex, 0x41424344, "txtWord(0)", "0x4344" },
-        { "hex 32-bit value", DisplayMode::Hex, 0x41424344, "txtLong", "0x41424344" },
-        { "signed 32-bit value", DisplayMode::Signed, 0xDEADBEEF, "txtLong", "-559038737" },
-        { "smallest 32-bit integer", DisplayMode::Signed, 0x80000000, "txtLong",
-            "(-2147483647 - 1)" },
-        { "unsigned high word", DisplayMode::Unsigned, 0xDEADBEEF, "txtWord(1)", "57005" },
-        { "float", DisplayMode::Hex, 0x4048F5C3, "txtFloat", "3.14f" },
-        { "negative zero", DisplayMode::Hex, 0x80000000, "txtFloat", "-0.0f" },
-        { "NaN", DisplayMode::Hex, 0x7FC00000, "txtFloat", "std::bit_cast<float>(0x7FC00000u)" },
-        { "characters", DisplayMode::Hex, 0x0A224241, "txtAscii", "\"AB\\\"\\n\"" },
-        { "bit text", DisplayMode::Hex, 0x80000001, "txtBits",
-            "0b10000000000000000000000000000001" },
+        { "txtBits", "0b01000001010000100100001100000001" },
+        { "txtByte(0)", "0x01" },
+        { "txtByte(1)", "0x43" },
+        { "txtByte(2)", "0x42" },
+        { "txtByte(3)", "0x41" },
+        { "txtWord(0)", "0x4301" },
+        { "txtWord(1)", "0x4142" },
+        { "txtLong", "0x41424301" },
+        { "txtAscii", "\"\\001CBA\"" },
+        { "txtFloat", "12.141358f" },
     };
     for (const auto& c : cases) {
-        ClickOption(c.mode);
-        SetValueAndLeave(c.value);
         QApplication::clipboard()->clear();
         ChooseFromContextMenu(c.field, "copy-c-literal");
-        EXPECT_EQ(QApplication::clipboard()->text(), c.literal) << c.name;
-    }
-}
-
-// Copied and pasted into the same field in the same mode, a literal gives the same bits.
-TEST_F(DetailsTest, CopiedLiteralsPasteBackAsTheSameBits)
-{
-    const std::uint32_t values[]
-        = { 0x80000000, 0x7FFFFFFF, 0xFFFFFFFF, 0, 0xDEADBEEF, 0x7FC00001, 0xFFC00001, 0x7F800001,
-              0xFF800000, 0x00000001, 0x80000001, 0x3F3F3F3F, 0x0A09225C, 0xFF818D90 };
-    const struct
-    {
-        const char* field;
-        std::uint32_t bits; // the bits the field shows
-    } fields[] = { { "txtByte(0)", 0x000000FF }, { "txtByte(1)", 0x0000FF00 },
-        { "txtByte(2)", 0x00FF0000 }, { "txtByte(3)", 0xFF000000 }, { "txtWord(0)", 0x0000FFFF },
-        { "txtWord(1)", 0xFFFF0000 }, { "txtLong", 0xFFFFFFFF }, { "txtFloat", 0xFFFFFFFF } };
-    for (const DisplayMode mode : AllDisplayModes) {
-        ClickOption(mode);
-        for (const std::uint32_t value : values) {
-            for (const auto& field : fields) {
-                SetValueAndLeave(value);
-                ChooseFromContextMenu(field.field, "copy-c-literal");
-                const QString literal = QApplication::clipboard()->text();
-                SetValueAndLeave(~value);
-                PasteOver(field.field, literal);
-                LeaveFields();
-                EXPECT_EQ(Value() & field.bits, value & field.bits)
-                    << field.field << " " << literal.toStdString();
-            }
-            // The characters before the first zero byte.
-            SetValueAndLeave(value);
-            const std::string characters = TextOf("txtAscii");
-            ChooseFromContextMenu("txtAscii", "copy-c-literal");
-            const QString literal = QApplication::clipboard()->text();
-            SetValueAndLeave(0);
-            PasteOver("txtAscii", literal);
-            LeaveFields();
-            EXPECT_EQ(TextOf("txtAscii"), characters) << literal.toStdString();
-        }
-    }
-}
-
-// The hover's hex float and exact value, pasted into the field, give the bits they describe.
-TEST_F(DetailsTest, TheHoversFiguresPasteBackAsTheSameBits)
-{
-    for (const std::uint32_t value : { 0x40490FDBu, 0x00000001u, 0x80000000u, 0xFF7FFFFFu }) {
-        SetValueAndLeave(value);
-        const QStringList lines = Hover(Field("txtFloat")).split('\n');
-        for (const QString& label :
-            { QStringLiteral("Hex float (C form): "), QStringLiteral("Exact value: ") }) {
-            const QStringList found = lines.filter(label);
-            ASSERT_EQ(found.size(), 1) << label.toStdString();
-            SetValueAndLeave(0x12345678);
-            PasteOver("txtFloat", found.front().mid(label.size()));
-            LeaveFields();
-            EXPECT_EQ(Value(), value) << found.front().toStdString();
-        }
+        EXPECT_EQ(QApplication::clipboard()->text(), c.literal) << c.field;
+        QApplication::clipboard()->clear();
+        ChooseFromContextMenu(c.field, "copy-all-views");
+        const QString views = QApplication::clipboard()->text();
+        EXPECT_TRUE(views.startsWith("Display: Hex\n")) << c.field;
+        EXPECT_TRUE(views.contains(QStringLiteral("\nAscii: \u2401CBA\n"))) << c.field;
     }
 }
 
@@ -255,23 +203,6 @@ TEST_F(DetailsTest, TheContextMenuKeepsTheStandardEntries)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->findChild<QAction*>("copy-c-literal")->text(), "Copy as C/C++ literal");
     menu->close();
-}
-
-TEST_F(DetailsTest, CopyAllViewsGivesEveryViewLabelledAsInTheWindow)
-{
-    SetValueAndLeave(0x41424301);
-    ChooseFromContextMenu("txtWord(1)", "copy-all-views");
-    EXPECT_EQ(QApplication::clipboard()->text(),
-        "Display: Hex\n"
-        "Bits: 0100.0001           0100.0010           0100.0011           0000.0001\n"
-        "Byte 3: 41\nByte 2: 42\nByte 1: 43\nByte 0: 01\nHigh Word: 4142\nLow Word: 4301\n"
-        "Ascii: \u2401CBA\n32 Bit Value: 41424301\n32 Bit IEEE Float: 12.1413583755493\n");
-
-    ClickOption(DisplayMode::Signed);
-    LeaveFields();
-    ChooseFromContextMenu("txtFloat", "copy-all-views");
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Display: Decimal signed\n"));
-    EXPECT_TRUE(QApplication::clipboard()->text().contains("\nLow Word: 17153\n"));
 }
 
 // A field that takes no edits offers only what reads its text.
