@@ -7,49 +7,58 @@
 #include <bit>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace tallyvex {
 
+namespace {
+
+// The digits of `magnitude` in `radix`, letters upper case, with zeros in front to `width`.
+std::string Digits(std::uint64_t magnitude, int radix, int width)
+{
+    std::array<char, std::numeric_limits<std::uint64_t>::digits> digits {};
+    const auto end = std::to_chars(digits.begin(), digits.end(), magnitude, radix).ptr;
+    const auto count = static_cast<int>(end - digits.begin());
+    std::string text(static_cast<std::size_t>(std::max(width, count)), '0');
+    std::transform(digits.begin(), end, text.end() - count,
+        [](char digit) { return digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit; });
+    return text;
+}
+
+std::uint64_t Magnitude(std::int64_t value)
+{
+    const auto pattern = static_cast<std::uint64_t>(value);
+    return value < 0 ? 0 - pattern : pattern;
+}
+
+} // namespace
+
 std::string DecToHex(std::int64_t tDec, int tLen)
 {
-    std::array<char, 16> digits {};
-    const auto pattern = static_cast<std::uint64_t>(tDec);
-    const auto end = std::to_chars(digits.begin(), digits.end(), pattern, 16).ptr;
-    std::string text(digits.begin(), end);
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-    if (std::ssize(text) < tLen)
-        text.insert(0, static_cast<std::size_t>(tLen) - text.size(), '0');
-    return text;
+    return Digits(static_cast<std::uint64_t>(tDec), 16, tLen);
 }
 
 std::string DecimalText(std::int64_t value)
 {
-    std::array<char, 24> digits {};
-    const auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
-    return std::string(digits.begin(), end);
+    return IntegerText(value, 10);
 }
 
-constexpr bool WritesEveryRadix()
+std::string IntegerText(std::int64_t value, int radix)
 {
-    for (const DisplayModeTraits& traits : DisplayModeTable) {
-        if (traits.radix != 10 && traits.radix != 16)
-            return false;
-    }
-    return true;
+    const std::string digits = Digits(Magnitude(value), radix, 1);
+    return value < 0 ? "-" + digits : digits;
 }
-static_assert(WritesEveryRadix(), "NumberText writes decimal and hex only: teach it the new radix");
 
 std::string NumberText(std::int64_t value, int bits, DisplayMode tDec)
 {
     const DisplayModeTraits& traits = TraitsOf(tDec);
-    constexpr int BitsPerHexDigit = 4;
-    if (traits.radix == 16)
-        return DecToHex(value, bits / BitsPerHexDigit);
-    const std::int64_t topBit = std::int64_t { 1 } << (bits - 1);
-    if (traits.isSigned && value >= topBit)
-        return DecimalText(value - 2 * topBit);
-    return DecimalText(value);
+    const auto pattern = static_cast<std::uint64_t>(value);
+    if (traits.isSigned) {
+        // The field's top bit is copied into every bit above it.
+        const int above = std::numeric_limits<std::uint64_t>::digits - bits;
+        return IntegerText(static_cast<std::int64_t>(pattern << above) >> above, traits.radix);
+    }
+    return Digits(pattern, traits.radix, traits.padded ? FieldLengthIn(traits, bits) : 1);
 }
 
 float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress)
@@ -60,9 +69,9 @@ float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress
     return std::bit_cast<float>(pattern);
 }
 
-std::string SingleToText(float value)
+template <typename Format> std::string SingleToText(typename Format::Float value)
 {
-    if (value == 0.0f)
+    if (value == 0)
         return "0"; // negative zero too
     std::array<char, 32> buffer {};
     // to_chars ignores the C locale that the toolkit adopts, so the point stays "."; its
@@ -76,5 +85,7 @@ std::string SingleToText(float value)
         [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
     return text;
 }
+
+template std::string SingleToText<Binary32>(float);
 
 } // namespace tallyvex
