@@ -195,6 +195,8 @@ std::uint32_t LongPattern(std::int64_t tLong)
 
 template ValueReading ReadValueField<Binary32>(DisplayMode, std::string_view);
 template Binary32::Bits PatternOf<Binary32>(const ValueReading&);
+template ValueReading ReadValueField<Binary64>(DisplayMode, std::string_view);
+template Binary64::Bits PatternOf<Binary64>(const ValueReading&);
 
 bool IsBelowOne(std::string_view number, std::chars_format format)
 {

@@ -36,10 +36,10 @@ std::int64_t StringTotLong(DisplayMode mode, std::string_view text);
 // same bits; the sign comes from the rounded integer, so -0.4 gives 0.
 std::uint32_t LongPattern(std::int64_t tLong);
 
-// The value field's text read as StringTotLong reads it, for a value of `Format`'s width, up to
-// 64 bits: the sign, the whole part and the four decimal places apart, so that no count of
-// ten-thousandths has to hold the widest value. The field's length and range follow from the
-// width: 16, 20 and 20 characters and the ranges of 64 bits for a 64-bit value.
+// The value field's text read as StringTotLong reads it, for a value of `Format`'s width (read
+// for Binary32 and Binary64): the sign, the whole part and the four decimal places apart, so
+// that no count of ten-thousandths has to hold the widest value. The field's length and range
+// follow from the width: 16, 20 and 20 characters and the ranges of 64 bits for a 64-bit value.
 struct ValueReading
 {
     bool negative = false;

@@ -42,6 +42,7 @@ template <typename BitsType, typename FloatType, int ExponentWidth> struct IeeeB
 };
 
 using Binary32 = IeeeBinary<std::uint32_t, float, 8>;
+using Binary64 = IeeeBinary<std::uint64_t, double, 11>;
 
 // The fields of a pattern of the format.
 template <typename Format> struct FloatFields
