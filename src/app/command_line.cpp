@@ -166,8 +166,9 @@ CommandLine ReadCommandLine(QStringList arguments)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Tallyvex, a 32-bit bit calculator: opens its window on VALUE,\n"
-                       "or prints every view of each VALUE."));
+        QStringLiteral("Tallyvex, a %1-bit bit calculator: opens its window on VALUE,\n"
+                       "or prints every view of each VALUE.")
+            .arg(BitsPerValue));
     const QCommandLineOption modeOption({ QStringLiteral("m"), QStringLiteral("mode") },
         QStringLiteral("The integer views in %1, in any case (all of them for --print; %2 for the "
                        "window).")
@@ -188,7 +189,8 @@ CommandLine ReadCommandLine(QStringList arguments)
         QStringLiteral("Show the program's name and version."));
     parser.addOption(versionOption);
     parser.addPositionalArgument(QStringLiteral("VALUE"),
-        QStringLiteral("The 32 bits, in one of the forms below."), QStringLiteral("[VALUE...]"));
+        QStringLiteral("The %1 bits, in one of the forms below.").arg(BitsPerValue),
+        QStringLiteral("[VALUE...]"));
 
     if (!parser.parse(arguments))
         return Refusal(ParseRefusal(parser));

@@ -185,7 +185,7 @@ template <typename Format> typename Format::Bits PatternOf(const ValueReading& r
     return static_cast<typename Format::Bits>(reading.negative ? 0 - whole : whole);
 }
 
-std::uint32_t LongPattern(std::int64_t tLong)
+Binary32::Bits LongPattern(std::int64_t tLong)
 {
     const auto pattern = static_cast<std::uint64_t>(tLong);
     const std::uint64_t magnitude = tLong < 0 ? 0 - pattern : pattern;

@@ -34,7 +34,7 @@ std::int64_t StringTotLong(DisplayMode mode, std::string_view text);
 // count rounded to an integer with halves to even, in two's complement. Counts above the
 // signed range take the unsigned reading, so 2147483648 and -2147483648 (times 10000) give the
 // same bits; the sign comes from the rounded integer, so -0.4 gives 0.
-std::uint32_t LongPattern(std::int64_t tLong);
+Binary32::Bits LongPattern(std::int64_t tLong);
 
 // The value field's text read as StringTotLong reads it, for a value of `Format`'s width (read
 // for Binary32 and Binary64): the sign, the whole part and the four decimal places apart, so
