@@ -129,7 +129,7 @@ ValueReading ReadField(
         return {};
     ValueReading reading;
     if (traits.radix != 10) {
-        reading = text.empty() ? ValueReading {} : ReadPattern(text, traits.radix, valueBits);
+        reading = ReadPattern(text, traits.radix, valueBits);
     } else if (const std::optional<Decimal> number = ParseLeadingDecimal(text)) {
         reading = Rounded(*number, places);
     }

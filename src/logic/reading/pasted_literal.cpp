@@ -20,10 +20,10 @@ namespace tallyvex {
 
 namespace {
 
-// Beyond every field: a longer number stops growing here, and no arithmetic on the signed
-// 64-bit values below can overflow, which holds for values of up to 54 bits.
+// Beyond every field: a longer number stops growing here, and no arithmetic can overflow (a
+// magnitude times a radix of at most 16, or a difference of two, stays a signed 64-bit one).
 constexpr int kSaturationBits = BitsPerValue + 8;
-static_assert(kSaturationBits + 8 < 64, "a wider value needs wider arithmetic here");
+static_assert(kSaturationBits + 5 < 63, "a value this wide needs wider arithmetic here");
 constexpr std::uint64_t kSaturation = std::uint64_t { 1 } << kSaturationBits;
 
 bool StartsWithEither(std::string_view text, std::string_view lower, std::string_view upper)
