@@ -73,7 +73,7 @@ std::string CharacterLine(std::uint8_t byte, std::string_view character)
 
 std::string ByteDetails(std::uint8_t byte, std::string_view character)
 {
-    std::string text = "Binary: " + BinaryDigits(byte, 8) + "\n";
+    std::string text = "Binary: " + BinaryDigits(byte, BitsPerByte) + "\n";
     text += "Octal: " + InBase(byte, 8) + "\n";
     text += "Character: " + CharacterLine(byte, character) + "\n";
     return text;

@@ -7,16 +7,6 @@ namespace tallyvex {
 
 namespace {
 
-template <typename Char>
-std::size_t DigitsEndIn(
-    std::basic_string_view<Char> text, std::size_t pos, int radix, std::size_t most)
-{
-    const std::size_t last = pos + std::min(most, text.size() - std::min(pos, text.size()));
-    while (pos < last && IsDigitOf(text[pos], radix))
-        ++pos;
-    return pos;
-}
-
 const DigitSeparator* SeparatorAt(
     std::string_view text, std::size_t pos, std::span<const DigitSeparator> separators)
 {
@@ -28,32 +18,6 @@ const DigitSeparator* SeparatorAt(
 }
 
 } // namespace
-
-std::size_t SkipBlanks(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size() && IsBlank(text[pos]))
-        ++pos;
-    return pos;
-}
-
-std::string_view WithoutBlanks(std::string_view text)
-{
-    const std::size_t first = SkipBlanks(text, 0);
-    std::size_t last = text.size();
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
-std::size_t DigitsEnd(std::string_view text, std::size_t pos, int radix, std::size_t most)
-{
-    return DigitsEndIn(text, pos, radix, most);
-}
-
-std::size_t DigitsEnd(std::u32string_view text, std::size_t pos, int radix, std::size_t most)
-{
-    return DigitsEndIn(text, pos, radix, most);
-}
 
 std::optional<std::string> GroupedDigits(
     std::string_view text, int radix, std::span<const DigitSeparator> separators)

@@ -3,6 +3,7 @@
 // What every reader takes for a blank and for a digit, so that the fields, the pasted literals,
 // the command line and the C strings read text alike. Pure functions: no locale.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -19,19 +20,34 @@ constexpr bool IsBlank(char c)
 }
 
 // The first position from `pos` on that holds no blank.
-std::size_t SkipBlanks(std::string_view text, std::size_t pos);
+constexpr std::size_t SkipBlanks(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+    return pos;
+}
 
 // `text` without the blanks before and after it.
-std::string_view WithoutBlanks(std::string_view text);
+constexpr std::string_view WithoutBlanks(std::string_view text)
+{
+    const std::size_t first = SkipBlanks(text, 0);
+    std::size_t last = text.size();
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
 
 // The value of `c` as a digit of `radix` (2 to 36: 0 to 9, then the letters in either case),
 // or nothing.
 constexpr std::optional<int> DigitValue(char32_t c, int radix)
 {
-    const int value = c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0')
-        : c >= U'a' && c <= U'z'             ? static_cast<int>(c - U'a') + 10
-        : c >= U'A' && c <= U'Z'             ? static_cast<int>(c - U'A') + 10
-                                             : radix;
+    // Below '0' the differences wrap around to large numbers; setting bit 5 makes an ASCII
+    // capital its small letter and no other character a small letter.
+    const char32_t decimal = c - U'0';
+    const char32_t letter = (c | 0x20) - U'a';
+    const int value = decimal < 10 ? static_cast<int>(decimal)
+        : letter < 26              ? static_cast<int>(letter) + 10
+                                   : radix;
     return value < radix ? std::optional<int>(value) : std::nullopt;
 }
 
@@ -42,19 +58,42 @@ constexpr std::optional<int> DigitValue(char c, int radix)
 
 constexpr bool IsDigitOf(char32_t c, int radix)
 {
-    return DigitValue(c, radix).has_value();
+    const char32_t decimal = c - U'0';
+    if (decimal < 10)
+        return static_cast<int>(decimal) < radix;
+    const char32_t letter = (c | 0x20) - U'a';
+    return letter < 26 && static_cast<int>(letter) + 10 < radix;
 }
 
 constexpr bool IsDigitOf(char c, int radix)
 {
-    return DigitValue(c, radix).has_value();
+    return IsDigitOf(static_cast<char32_t>(static_cast<unsigned char>(c)), radix);
+}
+
+// DigitsEnd for either kind of text.
+template <typename Char>
+constexpr std::size_t DigitsEndIn(
+    std::basic_string_view<Char> text, std::size_t pos, int radix, std::size_t most)
+{
+    const std::size_t last
+        = most < text.size() - std::min(pos, text.size()) ? pos + most : text.size();
+    while (pos < last && IsDigitOf(text[pos], radix))
+        ++pos;
+    return pos;
 }
 
 // Where the run of digits of `radix` that starts at `pos` ends, after at most `most` digits.
-std::size_t DigitsEnd(std::string_view text, std::size_t pos, int radix = 10,
-    std::size_t most = std::string_view::npos);
-std::size_t DigitsEnd(std::u32string_view text, std::size_t pos, int radix,
-    std::size_t most = std::u32string_view::npos);
+constexpr std::size_t DigitsEnd(std::string_view text, std::size_t pos, int radix = 10,
+    std::size_t most = std::string_view::npos)
+{
+    return DigitsEndIn(text, pos, radix, most);
+}
+
+constexpr std::size_t DigitsEnd(std::u32string_view text, std::size_t pos, int radix,
+    std::size_t most = std::u32string_view::npos)
+{
+    return DigitsEndIn(text, pos, radix, most);
+}
 
 // What may join two groups of digits.
 struct DigitSeparator

@@ -29,15 +29,19 @@ struct Decimal
     std::string_view fraction;
 };
 
+// The value of the decimal digit at `i` in a run of them, and 0 beyond its end.
 std::uint64_t DigitAt(std::string_view digits, std::size_t i)
 {
-    return i < digits.size() ? static_cast<std::uint64_t>(*DigitValue(digits[i], 10)) : 0;
+    return i < digits.size() ? static_cast<std::uint64_t>(digits[i] - '0') : 0;
 }
 
 // Every field's bounds lie within the widest integer, so a longer number can stop growing
 // there without changing the clamped result.
 std::uint64_t SaturatingAppend(std::uint64_t number, std::uint64_t digit)
 {
+    constexpr std::uint64_t kAlwaysGrows = (kWidest - 9) / 10;
+    if (number <= kAlwaysGrows)
+        return number * 10 + digit;
     return number > (kWidest - digit) / 10 ? kWidest : number * 10 + digit;
 }
 
@@ -54,7 +58,7 @@ std::optional<Decimal> ParseLeadingDecimal(std::string_view text)
     const std::size_t wholeStart = pos;
     const std::size_t wholeEnd = DigitsEnd(text, wholeStart);
     for (pos = wholeStart; pos < wholeEnd; ++pos)
-        number.whole = SaturatingAppend(number.whole, DigitAt(text, pos));
+        number.whole = SaturatingAppend(number.whole, static_cast<std::uint64_t>(text[pos] - '0'));
 
     if (pos < text.size() && text[pos] == '.') {
         const std::size_t fractionStart = pos + 1;
@@ -93,7 +97,7 @@ ValueReading Rounded(const Decimal& number, std::size_t places)
         kept = 0;
         whole = whole == kWidest ? whole : whole + 1;
     }
-    return { number.negative, whole, static_cast<std::uint16_t>(kept * (kTenThousand / scale)) };
+    return { whole, static_cast<std::uint16_t>(kept * (kTenThousand / scale)), number.negative };
 }
 
 // The digits of a whole bit pattern of the value: eight hex digits fill 32 bits, and the top
@@ -107,14 +111,14 @@ ValueReading ReadPattern(std::string_view text, int radix, int valueBits)
     if (error != std::errc {} || stop != end || bits > mask)
         return {};
     const bool negative = (bits >> (valueBits - 1) & 1) != 0;
-    return { negative, negative ? (0 - bits) & mask : bits, 0 };
+    return { negative ? (0 - bits) & mask : bits, 0, negative };
 }
 
 // Beyond `highest` in magnitude: clamped to it.
 void ClampMagnitude(ValueReading& reading, std::uint64_t highest)
 {
     if (reading.whole > highest || (reading.whole == highest && reading.tenThousandths > 0))
-        reading = { reading.negative, highest, 0 };
+        reading = { highest, 0, reading.negative };
 }
 
 // Shared by the three integer readers of a value of `valueBits` bits: a field of `bits` bits,
@@ -189,8 +193,8 @@ Binary32::Bits LongPattern(std::int64_t tLong)
 {
     const auto pattern = static_cast<std::uint64_t>(tLong);
     const std::uint64_t magnitude = tLong < 0 ? 0 - pattern : pattern;
-    return PatternOf<Binary32>({ tLong < 0, magnitude / kTenThousand,
-        static_cast<std::uint16_t>(magnitude % kTenThousand) });
+    return PatternOf<Binary32>({ magnitude / kTenThousand,
+        static_cast<std::uint16_t>(magnitude % kTenThousand), tLong < 0 });
 }
 
 template ValueReading ReadValueField<Binary32>(DisplayMode, std::string_view);

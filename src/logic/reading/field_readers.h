@@ -42,9 +42,9 @@ Binary32::Bits LongPattern(std::int64_t tLong);
 // follow from the width: 16, 20 and 20 characters and the ranges of 64 bits for a 64-bit value.
 struct ValueReading
 {
-    bool negative = false;
     std::uint64_t whole = 0;
     std::uint16_t tenThousandths = 0; // 0 to 9999
+    bool negative = false;
 };
 
 template <typename Format = ValueFormat>

@@ -13,40 +13,49 @@ namespace tallyvex {
 
 namespace {
 
-// The digits of `magnitude` in `radix`, letters upper case, with zeros in front to `width`.
-std::string Digits(std::uint64_t magnitude, int radix, int width)
+// A minus where `negative`, then the digits of `magnitude` in `radix`, letters upper case, with
+// zeros in front to `width` digits.
+std::string Written(bool negative, std::uint64_t magnitude, int radix, int width)
 {
-    std::array<char, std::numeric_limits<std::uint64_t>::digits> digits {};
-    const auto end = std::to_chars(digits.begin(), digits.end(), magnitude, radix).ptr;
-    const auto count = static_cast<int>(end - digits.begin());
-    std::string text(static_cast<std::size_t>(std::max(width, count)), '0');
-    std::transform(digits.begin(), end, text.end() - count,
-        [](char digit) { return digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit; });
-    return text;
+    // The sign, then as many digits as 64 bits take in binary.
+    std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits> text;
+    char* const digits = text.data() + 1;
+    char* const end = std::to_chars(digits, text.data() + text.size(), magnitude, radix).ptr;
+    if (radix > 10)
+        std::transform(digits, end, digits,
+            [](char digit) { return digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit; });
+    text.front() = '-';
+    const auto count = static_cast<int>(end - digits);
+    if (width <= count)
+        return std::string(negative ? text.data() : digits, end);
+    std::string padded(static_cast<std::size_t>((negative ? 1 : 0) + width), '0');
+    if (negative)
+        padded.front() = '-';
+    std::copy(digits, end, padded.end() - count);
+    return padded;
 }
 
-std::uint64_t Magnitude(std::int64_t value)
+std::string SignedText(std::int64_t value, int radix)
 {
     const auto pattern = static_cast<std::uint64_t>(value);
-    return value < 0 ? 0 - pattern : pattern;
+    return Written(value < 0, value < 0 ? 0 - pattern : pattern, radix, 1);
 }
 
 } // namespace
 
 std::string DecToHex(std::int64_t tDec, int tLen)
 {
-    return Digits(static_cast<std::uint64_t>(tDec), 16, tLen);
+    return Written(false, static_cast<std::uint64_t>(tDec), 16, tLen);
 }
 
 std::string DecimalText(std::int64_t value)
 {
-    return IntegerText(value, 10);
+    return SignedText(value, 10);
 }
 
 std::string IntegerText(std::int64_t value, int radix)
 {
-    const std::string digits = Digits(Magnitude(value), radix, 1);
-    return value < 0 ? "-" + digits : digits;
+    return SignedText(value, radix);
 }
 
 std::string NumberText(std::int64_t value, int bits, DisplayMode tDec)
@@ -56,9 +65,9 @@ std::string NumberText(std::int64_t value, int bits, DisplayMode tDec)
     if (traits.isSigned) {
         // The field's top bit is copied into every bit above it.
         const int above = std::numeric_limits<std::uint64_t>::digits - bits;
-        return IntegerText(static_cast<std::int64_t>(pattern << above) >> above, traits.radix);
+        return SignedText(static_cast<std::int64_t>(pattern << above) >> above, traits.radix);
     }
-    return Digits(pattern, traits.radix, traits.padded ? FieldLengthIn(traits, bits) : 1);
+    return Written(false, pattern, traits.radix, traits.padded ? FieldLengthIn(traits, bits) : 1);
 }
 
 float Bytes_to_Single(std::span<const std::uint8_t> tBytes, std::size_t tAddress)
