@@ -74,7 +74,7 @@ std::int64_t LowBits(std::uint32_t pattern, int bits)
 
 void BM_SingleToText(benchmark::State& state)
 {
-    EachInTurn(state, FromPatterns<float>(FloatOf), SingleToText);
+    EachInTurn(state, FromPatterns<float>(FloatOf), SingleToText<>);
 }
 BENCHMARK(BM_SingleToText);
 

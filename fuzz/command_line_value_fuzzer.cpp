@@ -6,10 +6,11 @@
 
 #include "fuzz_check.h"
 #include "logic/reading/command_line_value.h"
+#include "logic/value/field_texts.h"
+#include "logic/value/value_layout.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -18,8 +19,11 @@ using namespace tallyvex;
 using tallyvex::fuzz::Require;
 
 // No --mode, then each mode.
-constexpr std::array<std::optional<DisplayMode>, 4> kModes { std::nullopt, DisplayMode::Hex,
-    DisplayMode::Unsigned, DisplayMode::Signed };
+constexpr auto kModes = [] {
+    std::array<std::optional<DisplayMode>, AllDisplayModes.size() + 1> modes {};
+    std::copy(AllDisplayModes.begin(), AllDisplayModes.end(), modes.begin() + 1);
+    return modes;
+}();
 
 // Long enough for the longest reason, which spells out a word's two readings; short enough
 // for one line.
@@ -32,7 +36,7 @@ std::u32string Characters(std::string_view text)
 
 bool IsHexMode(std::optional<DisplayMode> mode)
 {
-    return mode == DisplayMode::Hex;
+    return mode && TraitsOf(*mode).radix == 16;
 }
 
 // Hex such as 0B000001, which is also a binary literal.
@@ -42,13 +46,12 @@ bool IsAlsoBinary(std::string_view hex)
         && std::ranges::all_of(hex.substr(2), [](char c) { return c == '0' || c == '1'; });
 }
 
-void RequireReadsBack(std::uint32_t pattern, std::optional<DisplayMode> mode)
+void RequireReadsBack(ValueBits pattern, std::optional<DisplayMode> mode)
 {
-    char written[16];
-    std::snprintf(written, sizeof written, "0x%08X", pattern);
-    const CommandLineValue hex = ReadCommandLineValue(Characters(written), mode);
+    const std::string hexDigits = DecToHex(pattern, BitsPerValue / 4);
+    const CommandLineValue hex = ReadCommandLineValue(Characters("0x" + hexDigits), mode);
     Require(hex.ok() && hex.pattern == pattern, "the bits read back from their hex");
-    std::snprintf(written, sizeof written, IsHexMode(mode) ? "%08X" : "%u", pattern);
+    const std::string written = IsHexMode(mode) ? hexDigits : DecimalText(pattern);
     const CommandLineValue bare = ReadCommandLineValue(Characters(written), mode);
     if (IsHexMode(mode) && IsAlsoBinary(written)) {
         Require(bare.error.starts_with("is hex or binary"), "hex such as 0B10 names both readings");

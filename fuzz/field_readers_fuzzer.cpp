@@ -3,6 +3,7 @@
 #include "fuzz_check.h"
 #include "logic/reading/field_readers.h"
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -22,16 +23,17 @@ struct Bounds
 constexpr std::int64_t kTenThousand = 10000;
 constexpr std::int64_t kNoBound = INT64_MIN;
 
-// Indexed by display mode.
-constexpr std::array<Bounds, AllDisplayModes.size()> kByte { { { 2, 0, 255 }, { 3, kNoBound, 255 },
-    { 4, -128, 127 } } };
-constexpr std::array<Bounds, AllDisplayModes.size()> kWord { { { 4, 0, 65535 },
-    { 5, kNoBound, 65535 }, { 6, -32768, 32767 } } };
-constexpr std::array<Bounds, AllDisplayModes.size()> kLong {
-    { { 8, -2147483648 * kTenThousand, 2147483647 * kTenThousand },
-        { 10, kNoBound, 4294967295 * kTenThousand },
-        { 11, -2147483648 * kTenThousand, 2147483647 * kTenThousand } }
-};
+// The promise of a field of `bits` bits in a mode, in units of `scale`: a signed mode holds the
+// signed range; a decimal one has no lower bound; the digits of a pattern read as the value's
+// bits, whose top bit is the sign, and as themselves in a narrower field.
+constexpr Bounds BoundsOf(const DisplayModeTraits& traits, int bits, std::int64_t scale)
+{
+    const std::int64_t count = std::int64_t { 1 } << bits;
+    const auto length = static_cast<std::size_t>(FieldLength(traits.radix, traits.isSigned, bits));
+    if (traits.isSigned || (traits.radix != 10 && bits == BitsPerValue))
+        return { length, -count / 2 * scale, (count / 2 - 1) * scale };
+    return { length, traits.radix == 10 ? kNoBound : 0, (count - 1) * scale };
+}
 
 void RequireWithin(std::int64_t reading, const Bounds& bounds, std::string_view text)
 {
@@ -46,23 +48,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text = fuzz::TextOf(data, size);
     for (const DisplayMode mode : AllDisplayModes) {
-        const std::size_t m = IndexOf(mode);
+        const DisplayModeTraits& traits = TraitsOf(mode);
+        const Bounds byteBounds = BoundsOf(traits, BitsPerByte, 1);
+        const Bounds wordBounds = BoundsOf(traits, BitsPerWord, 1);
         const std::int64_t byte = StringToByte(mode, text);
         const std::int64_t word = StringToWord(mode, text);
         const std::int64_t tenThousandths = StringTotLong(mode, text);
-        RequireWithin(byte, kByte[m], text);
-        RequireWithin(word, kWord[m], text);
-        RequireWithin(tenThousandths, kLong[m], text);
-        static_cast<void>(LongPattern(tenThousandths));
+        RequireWithin(byte, byteBounds, text);
+        RequireWithin(word, wordBounds, text);
+        RequireWithin(tenThousandths, BoundsOf(traits, BitsPerValue, kTenThousand), text);
+        Require(PatternOf(ReadValueField(mode, text)) == LongPattern(tenThousandths),
+            "the reading that carries any width gives the bits of the ten-thousandths");
 
         // The byte and word readers read alike and differ only in their bounds.
-        if (text.size() <= kByte[m].maxLength)
-            Require(byte == std::clamp(word, kByte[m].low, kByte[m].high),
+        if (text.size() <= byteBounds.maxLength)
+            Require(byte == std::clamp(word, byteBounds.low, byteBounds.high),
                 "a byte reads as the same text in a word field, clamped");
         // Without a fraction the 32-bit reader reads whole numbers, as the word reader does.
-        if (text.size() <= kWord[m].maxLength && text.find('.') == std::string_view::npos) {
+        if (text.size() <= wordBounds.maxLength && text.find('.') == std::string_view::npos) {
             Require(tenThousandths % kTenThousand == 0, "a text without a point reads whole");
-            Require(word == std::clamp(tenThousandths / kTenThousand, kWord[m].low, kWord[m].high),
+            Require(
+                word == std::clamp(tenThousandths / kTenThousand, wordBounds.low, wordBounds.high),
                 "a word reads as the same text in the 32-bit field, clamped");
         }
     }

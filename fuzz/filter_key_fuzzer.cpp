@@ -2,6 +2,7 @@
 // field.
 
 #include "fuzz_check.h"
+#include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/field_readers.h"
 
 #include <cstring>
@@ -12,22 +13,17 @@ namespace {
 using namespace tallyvex;
 using fuzz::Require;
 
-// The rule restated on its own: digits in every mode, and what each mode adds to them; no
-// mode at all stands for the float field.
+// The rule restated on its own from what a mode means: the upper-case digits of its radix, and
+// a minus sign where it is signed; no mode at all stands for the float field, which takes
+// decimal digits, a minus and a point.
 bool Admits(std::optional<DisplayMode> mode, std::int16_t key)
 {
-    const bool digit = key >= '0' && key <= '9';
+    const bool lowerCase = key >= 'a' && key <= 'z';
     if (!mode)
-        return digit || key == '-' || key == '.';
-    switch (*mode) {
-    case DisplayMode::Hex:
-        return digit || (key >= 'A' && key <= 'F');
-    case DisplayMode::Unsigned:
-        return digit;
-    case DisplayMode::Signed:
-        return digit || key == '-';
-    }
-    return false;
+        return (key >= '0' && key <= '9') || key == '-' || key == '.';
+    const DisplayModeTraits& traits = TraitsOf(*mode);
+    return (!lowerCase && IsDigitOf(static_cast<char32_t>(key), traits.radix))
+        || (traits.isSigned && key == '-');
 }
 
 std::int16_t UpperCase(std::int16_t key)

@@ -2,6 +2,7 @@
 
 #include "fuzz_check.h"
 #include "logic/reading/field_readers.h"
+#include "logic/value/value_layout.h"
 #include "round_trips.h"
 
 #include <algorithm>
@@ -16,11 +17,13 @@ namespace {
 using namespace tallyvex;
 using fuzz::Require;
 
-bool SameReading(float a, float b)
+using Float = ValueFormat::Float;
+
+bool SameReading(Float a, Float b)
 {
     if (std::isnan(a))
         return std::isnan(b) && std::signbit(a) == std::signbit(b);
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return std::bit_cast<ValueBits>(a) == std::bit_cast<ValueBits>(b);
 }
 
 bool MentionsInfinity(std::string_view text)
@@ -36,16 +39,15 @@ bool MentionsInfinity(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = fuzz::TextOf(data, size);
-    const float reading = StringToFloat(text);
+    const Float reading = StringToFloat(text);
     Require(!std::isinf(reading) || MentionsInfinity(text),
         "only an infinity text reads infinite: a finite number beyond the range reads 0");
     Require(SameReading(StringToFloat(" \t" + std::string(text) + "\r\n"), reading),
         "blanks around the text change nothing");
-    Require(round_trips::FloatRoundTrips(std::bit_cast<std::uint32_t>(reading)),
+    Require(round_trips::FloatRoundTrips(std::bit_cast<ValueBits>(reading)),
         "whatever was read, its view text reads back the same");
 
-    if (size >= 4) {
-        std::uint32_t pattern = 0;
+    if (ValueBits pattern = 0; size >= sizeof pattern) {
         std::memcpy(&pattern, data, sizeof pattern);
         Require(round_trips::FloatRoundTrips(pattern), "the view text of any pattern reads back");
     }

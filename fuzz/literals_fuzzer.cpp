@@ -7,6 +7,8 @@
 #include "logic/reading/field_readers.h"
 #include "logic/reading/pasted_literal.h"
 #include "logic/value/c_literal.h"
+#include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <bit>
 #include <charconv>
@@ -23,9 +25,9 @@ bool OnlyOf(const std::string& text, std::string_view allowed)
     return text.find_first_not_of(allowed) == std::string::npos;
 }
 
-std::uint32_t FieldReads(const std::string& text)
+ValueBits FieldReads(const std::string& text)
 {
-    return std::bit_cast<std::uint32_t>(StringToFloat(text));
+    return std::bit_cast<ValueBits>(StringToFloat(text));
 }
 
 } // namespace
@@ -34,16 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view pasted = fuzz::TextOf(data, size);
     for (const DisplayMode mode : AllDisplayModes) {
-        for (const int bits : { 8, 16, 32 }) {
+        const DisplayModeTraits& traits = TraitsOf(mode);
+        for (const int bits : { BitsPerByte, BitsPerWord, BitsPerValue }) {
             const PasteReading reading = PastedInteger(pasted, mode, bits);
             Require(reading.lands.empty() || reading.refusal.empty(), "text lands or is refused");
-            Require(reading.lands.size() <= static_cast<std::size_t>(bits == 8 ? 4
-                            : bits == 16                                       ? 6
-                                                                               : 11),
+            Require(reading.lands.size() <= static_cast<std::size_t>(FieldLengthIn(traits, bits)),
                 "what lands fits the field");
-            Require(OnlyOf(reading.lands,
-                        mode == DisplayMode::Hex ? "0123456789ABCDEF" : "-0123456789"),
-                "what lands is the field's own digits");
+            Require(
+                OnlyOf(reading.lands, traits.admittedKeys), "what lands is the field's own digits");
             Require(PastedInteger(reading.lands, mode, bits).lands == reading.lands,
                 "what landed pastes again as itself");
         }
@@ -58,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PasteReading characters = PastedCharacters(pasted);
     Require(characters.refusal.empty(), "the character field takes any text");
 
-    if (size < 4)
+    ValueBits bits = 0;
+    if (size < sizeof bits)
         return 0;
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, data, 4);
-    const auto value = std::bit_cast<float>(bits);
+    std::memcpy(&bits, data, sizeof bits);
+    const auto value = std::bit_cast<ValueFormat::Float>(bits);
     Require(!FloatDetails(bits).empty(), "every pattern has details");
     Require(!WordFloatDetails(static_cast<std::uint16_t>(bits)).empty(), "every word has details");
     Require(!AsciiDetails(bits).empty(), "every value has character details");
@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(literal.exactBits.value_or(FieldReads(literal.lands)) == bits,
         "the float literal pastes back as the same bits");
     for (const DisplayMode mode : AllDisplayModes) {
-        const PasteReading whole = PastedInteger(IntegerLiteral(bits, 32, mode), mode, 32);
+        const PasteReading whole
+            = PastedInteger(IntegerLiteral(bits, BitsPerValue, mode), mode, BitsPerValue);
         Require(LongPattern(StringTotLong(mode, whole.lands)) == bits,
             "the integer literal pastes back as the same bits");
     }

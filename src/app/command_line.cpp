@@ -11,6 +11,8 @@ namespace tallyvex {
 namespace {
 
 constexpr char kProgram[] = "tallyvex";
+// The window opens with its first option button selected.
+constexpr DisplayMode kWindowMode = AllDisplayModes.front();
 // A text quoted in a refusal is cut to this many characters, so the line stays short.
 constexpr qsizetype kLongestQuoted = 16;
 
@@ -121,6 +123,24 @@ QString HelpText(const QCommandLineParser& parser)
         + text.mid(usageEnd) + QLatin1StringView(kValueRules);
 }
 
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "a, b or c": a column of the modes' table as a phrase.
+template <typename Column> QString EveryMode(Column column)
+{
+    QString phrase;
+    for (std::size_t i = 0; i < DisplayModeTable.size(); ++i) {
+        if (i > 0)
+            phrase
+                += i + 1 == DisplayModeTable.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+        phrase += Latin1(DisplayModeTable[i].*column);
+    }
+    return phrase;
+}
+
 std::optional<DisplayMode> ModeNamed(const QString& name)
 {
     const auto known
@@ -146,11 +166,13 @@ CommandLine ReadCommandLine(QStringList arguments)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Tallyvex, a 32-bit bit calculator: opens its window on VALUE,\n"
-                       "or prints every view of each VALUE."));
+        QStringLiteral("Tallyvex, a %1-bit bit calculator: opens its window on VALUE,\n"
+                       "or prints every view of each VALUE.")
+            .arg(BitsPerValue));
     const QCommandLineOption modeOption({ QStringLiteral("m"), QStringLiteral("mode") },
-        QStringLiteral("The integer views in hex, unsigned or signed decimal, in any case (all "
-                       "three for --print; hex for the window)."),
+        QStringLiteral("The integer views in %1, in any case (all of them for --print; %2 for the "
+                       "window).")
+            .arg(EveryMode(&DisplayModeTraits::help), Latin1(TraitsOf(kWindowMode).name)),
         QStringLiteral("MODE"));
     const QCommandLineOption printOption({ QStringLiteral("p"), QStringLiteral("print") },
         QStringLiteral("Print every view of each VALUE; open no window."));
@@ -167,7 +189,8 @@ CommandLine ReadCommandLine(QStringList arguments)
         QStringLiteral("Show the program's name and version."));
     parser.addOption(versionOption);
     parser.addPositionalArgument(QStringLiteral("VALUE"),
-        QStringLiteral("The 32 bits, in one of the forms below."), QStringLiteral("[VALUE...]"));
+        QStringLiteral("The %1 bits, in one of the forms below.").arg(BitsPerValue),
+        QStringLiteral("[VALUE...]"));
 
     if (!parser.parse(arguments))
         return Refusal(ParseRefusal(parser));
@@ -195,9 +218,8 @@ CommandLine ReadCommandLine(QStringList arguments)
         const QString name = Unmarked(parser.value(modeOption));
         mode = ModeNamed(name);
         if (!mode)
-            return Refusal(QStringLiteral("MODE %1 is unknown; the mode is hex, unsigned or "
-                                          "signed")
-                               .arg(Quoted(name)));
+            return Refusal(QStringLiteral("MODE %1 is unknown; the mode is %2")
+                               .arg(Quoted(name), EveryMode(&DisplayModeTraits::name)));
         command.modes = { *mode };
     } else if (print) {
         command.modes.assign(AllDisplayModes.begin(), AllDisplayModes.end());

@@ -4,8 +4,8 @@
 // views of values printed; the help or the version; or a refusal with its reason.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
-#include <cstdint>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,7 +15,7 @@ namespace tallyvex {
 struct GivenValue
 {
     QString text; // as given
-    std::uint32_t pattern = 0;
+    ValueBits pattern = 0;
 };
 
 struct CommandLine

@@ -32,6 +32,10 @@ TEST(CLiteral, IntegerFieldsInEachMode)
         { "signed 32-bit", 0xDEADBEEF, 32, DisplayMode::Signed, "-559038737" },
         { "smallest 32-bit integer", 0x80000000, 32, DisplayMode::Signed, "(-2147483647 - 1)" },
         { "largest 32-bit integer", 0x7FFFFFFF, 32, DisplayMode::Signed, "2147483647" },
+        { "unsigned 64-bit beyond int", -1, 64, DisplayMode::Unsigned, "18446744073709551615u" },
+        { "signed 64-bit beyond int", 3000000000, 64, DisplayMode::Signed, "3000000000" },
+        { "smallest 64-bit integer", INT64_MIN, 64, DisplayMode::Signed,
+            "(-9223372036854775807 - 1)" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(IntegerLiteral(c.value, c.bits, c.mode), c.literal) << c.name;

@@ -17,5 +17,30 @@ TEST(DisplayMode, OnlyTheButtonsIndexesNameAMode)
         EXPECT_FALSE(DisplayModeAt(index).has_value()) << index;
 }
 
+// The lengths follow from the radix, the sign and the width: the designed ones, and those of a
+// 64-bit field ("FFFFFFFFFFFFFFFF", "18446744073709551615", "-9223372036854775808").
+TEST(DisplayMode, FieldLengthsAreThoseOfTheLargestNumbers)
+{
+    const struct
+    {
+        DisplayMode mode;
+        FieldLengths designed;
+        int wide;
+    } cases[] = {
+        { DisplayMode::Hex, { 2, 4, 8 }, 16 },
+        { DisplayMode::Unsigned, { 3, 5, 10 }, 20 },
+        { DisplayMode::Signed, { 4, 6, 11 }, 20 },
+    };
+    for (const auto& c : cases) {
+        const DisplayModeTraits& traits = TraitsOf(c.mode);
+        EXPECT_EQ(traits.lengths.byte, c.designed.byte) << traits.name;
+        EXPECT_EQ(traits.lengths.word, c.designed.word) << traits.name;
+        EXPECT_EQ(traits.lengths.value, c.designed.value) << traits.name;
+        EXPECT_EQ(FieldLengthIn(traits, 64), c.wide) << traits.name;
+    }
+    EXPECT_EQ(FieldLength(8, false, 8), 3) << "377";
+    EXPECT_EQ(FieldLength(2, false, 16), 16);
+}
+
 } // namespace
 } // namespace tallyvex

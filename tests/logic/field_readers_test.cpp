@@ -1,4 +1,5 @@
 #include "logic/reading/field_readers.h"
+#include "logic/value/value_layout.h"
 
 #include <array>
 #include <bit>
@@ -8,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace std::string_view_literals;
 
@@ -265,6 +267,72 @@ TEST(LongPattern, RoundsHalvesToEven)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LongPattern(c.tenThousandths), c.pattern) << c.name;
+}
+
+// The reading that carries any width gives, for the 32-bit field, exactly the bits of the
+// design's count of ten-thousandths, on every text the readers are tested with and on the text
+// of each field in every mode, with fractions that round either way.
+TEST(ValueReading, GivesTheBitsOfTheTenThousandths)
+{
+    std::vector<std::string> texts;
+    for (const ReadCase& row : kReadsNumber)
+        texts.emplace_back(row.text);
+    for (const ZeroCase& row : kReadsZero)
+        texts.emplace_back(row.text);
+    for (const std::int64_t whole : { 0LL, 1LL, 2LL, 2147483647LL, 4294967294LL, 4294967295LL }) {
+        for (const char* fraction : { "", ".5", ".49995", ".50005", ".99995", ".00005" }) {
+            texts.push_back(std::to_string(whole) + fraction);
+            texts.push_back("-" + std::to_string(whole) + fraction);
+        }
+    }
+    texts.push_back(RandomBytes(12));
+    for (const DisplayMode mode : AllDisplayModes) {
+        for (const std::string& text : texts) {
+            const ValueReading reading = ReadValueField(mode, text);
+            const auto count
+                = static_cast<std::int64_t>(reading.whole) * kTenThousand + reading.tenThousandths;
+            EXPECT_EQ(StringTotLong(mode, text), reading.negative ? -count : count) << text;
+            EXPECT_EQ(PatternOf(reading), LongPattern(StringTotLong(mode, text))) << text;
+        }
+    }
+}
+
+TEST(ValueReading, CarriesSixtyFourBits)
+{
+    constexpr std::uint64_t kAllOnes = ~std::uint64_t { 0 };
+    constexpr std::uint64_t kTopBit = std::uint64_t { 1 } << 63;
+    const struct
+    {
+        const char* name;
+        DisplayMode mode;
+        std::string_view text;
+        std::uint64_t pattern;
+    } cases[] = {
+        { "hex, all ones", DisplayMode::Hex, "FFFFFFFFFFFFFFFF", kAllOnes },
+        { "hex, the top bit alone", DisplayMode::Hex, "8000000000000000", kTopBit },
+        { "hex, thirty-two bits are no sign", DisplayMode::Hex, "FFFFFFFF", 0xFFFFFFFF },
+        { "hex, seventeen digits are too long", DisplayMode::Hex, "10000000000000000", 0 },
+        { "unsigned, the largest", DisplayMode::Unsigned, "18446744073709551615", kAllOnes },
+        { "unsigned, one beyond clamps", DisplayMode::Unsigned, "18446744073709551616", kAllOnes },
+        { "unsigned, twenty nines clamp", DisplayMode::Unsigned, "99999999999999999999", kAllOnes },
+        { "unsigned, twenty-one characters are too long", DisplayMode::Unsigned,
+            "100000000000000000000", 0 },
+        { "unsigned, a half beyond a double's integers rounds to even", DisplayMode::Unsigned,
+            "9007199254740993.5", 9007199254740994 },
+        { "unsigned, an even one stays", DisplayMode::Unsigned, "9007199254740992.5",
+            9007199254740992 },
+        { "unsigned, a pasted negative", DisplayMode::Unsigned, "-1", kAllOnes },
+        { "signed, the smallest", DisplayMode::Signed, "-9223372036854775808", kTopBit },
+        { "signed, the largest", DisplayMode::Signed, "9223372036854775807", kTopBit - 1 },
+        { "signed, above clamps", DisplayMode::Signed, "9223372036854775808", kTopBit - 1 },
+        { "signed, below clamps", DisplayMode::Signed, "-9223372036854775809", kTopBit },
+        { "signed, minus a half is zero", DisplayMode::Signed, "-0.5", 0 },
+        { "signed, four places first, then the integer", DisplayMode::Signed, "-3.49995",
+            kAllOnes - 3 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PatternOf<Binary64>(ReadValueField<Binary64>(c.mode, c.text)), c.pattern)
+            << c.name;
 }
 
 TEST(StringToFloat, ReadsTheNumber)

@@ -221,12 +221,12 @@ TEST(PastedLiteral, AmidTheFieldsText)
         { "a digit in a hex byte", hexByte, "1", "a", "", "A" },
         { "a group after the leading digits", unsignedValue, "1", ",000", "", "000" },
         { "a digit in the middle", unsignedValue, "1", "2", "3", "2" },
-        { "an exponent after a float's digits", PastedFloat, "1.5", "e3", "", "e3" },
-        { "a minus before a float's digits", PastedFloat, "", "-", "5", "-" },
+        { "an exponent after a float's digits", PastedFloat<>, "1.5", "e3", "", "e3" },
+        { "a minus before a float's digits", PastedFloat<>, "", "-", "5", "-" },
         { "too long for a hex byte", hexByte, "00", "12", "", "", "paste over its whole text" },
         { "a point amid an integer", unsignedValue, "1", ".", "5", "", "has a point" },
-        { "a literal amid a float's digits", PastedFloat, "1", "std::bit_cast<float>(0x0u)", "", "",
-            "not a number" },
+        { "a literal amid a float's digits", PastedFloat<>, "1", "std::bit_cast<float>(0x0u)", "",
+            "", "not a number" },
         { "nothing around reads the paste alone", hexByte, "", "0x1F", "", "1F" },
     };
     for (const auto& c : cases)

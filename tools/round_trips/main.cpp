@@ -4,10 +4,13 @@
 // Further arguments keep only the passes whose names contain one of them ("float", "32-bit").
 
 #include "logic/value/display_mode.h"
+#include "logic/value/field_texts.h"
+#include "logic/value/value_layout.h"
 #include "round_trips.h"
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -28,8 +31,8 @@ struct Pass
 {
     std::string name;
     std::uint64_t count;
-    std::function<std::uint32_t(std::uint64_t)> valueAt;
-    std::function<bool(std::uint32_t)> check;
+    std::function<ValueBits(std::uint64_t)> valueAt;
+    std::function<bool(ValueBits)> check;
 };
 
 struct Tally
@@ -37,7 +40,7 @@ struct Tally
     std::atomic<std::uint64_t> checked = 0;
     std::atomic<std::uint64_t> failed = 0;
     std::mutex examplesLock;
-    std::vector<std::uint32_t> examples;
+    std::vector<ValueBits> examples;
 };
 
 constexpr std::uint64_t kChunk = 1 << 16;
@@ -52,7 +55,7 @@ void Work(const Pass& pass, std::atomic<std::uint64_t>& next, Tally& tally)
         const std::uint64_t last = std::min(first + kChunk, pass.count);
         std::uint64_t failed = 0;
         for (std::uint64_t i = first; i < last; ++i) {
-            const std::uint32_t value = pass.valueAt(i);
+            const ValueBits value = pass.valueAt(i);
             if (pass.check(value))
                 continue;
             ++failed;
@@ -99,26 +102,29 @@ std::uint64_t Run(const Pass& pass, unsigned threads)
     std::printf("%s: %llu values checked, %llu failed, %.1f s\n", pass.name.c_str(),
         static_cast<unsigned long long>(tally.checked.load()),
         static_cast<unsigned long long>(tally.failed.load()), SecondsSince(start));
-    for (const std::uint32_t value : tally.examples)
-        std::printf("  fails: %08X\n", static_cast<unsigned>(value));
+    for (const ValueBits value : tally.examples)
+        std::printf("  fails: %s\n", DecToHex(value, BitsPerValue / 4).c_str());
     std::fflush(stdout);
     return tally.failed;
 }
 
 // A spread over all 2^32 values (an odd multiplier visits them in a scattered order) and every
 // value near the edges of the integer ranges and of the float classes.
-std::vector<std::uint32_t> SampleValues()
+std::vector<ValueBits> SampleValues()
 {
-    constexpr std::uint32_t kSpread = 1 << 20;
-    constexpr std::uint32_t kNear = 4096;
-    constexpr std::uint32_t kEdges[]
-        = { 0x00000000, 0x00000080, 0x00008000, 0x00010000, 0x00800000, 0x3F800000, 0x7F7FFFFF,
-              0x7F800000, 0x7FC00000, 0x80000000, 0x80800000, 0xFF800000, 0xFFC00000, 0xFFFFFFFF };
-    std::vector<std::uint32_t> values;
-    for (std::uint32_t i = 0; i < kSpread; ++i)
+    using Format = ValueFormat;
+    constexpr ValueBits kSpread = 1 << 20;
+    constexpr ValueBits kNear = 4096;
+    constexpr ValueBits kEdges[] = { 0, 0x80, 0x8000, 0x10000, Format::hiddenBit,
+        std::bit_cast<ValueBits>(Format::Float { 1 }), Format::infinity - 1, Format::infinity,
+        Format::quietNaN, Format::signBit, Format::signBit | Format::hiddenBit,
+        Format::signBit | Format::infinity, Format::signBit | Format::quietNaN,
+        static_cast<ValueBits>(~ValueBits { 0 }) };
+    std::vector<ValueBits> values;
+    for (ValueBits i = 0; i < kSpread; ++i)
         values.push_back(i * 0x9E3779B1u);
-    for (const std::uint32_t edge : kEdges) {
-        for (std::uint32_t offset = 0; offset < 2 * kNear; ++offset)
+    for (const ValueBits edge : kEdges) {
+        for (ValueBits offset = 0; offset < 2 * kNear; ++offset)
             values.push_back(edge - kNear + offset);
     }
     return values;
@@ -126,39 +132,32 @@ std::vector<std::uint32_t> SampleValues()
 
 std::vector<Pass> Passes(bool sample)
 {
-    const auto identity = [](std::uint64_t i) { return static_cast<std::uint32_t>(i); };
-    std::function<std::uint32_t(std::uint64_t)> anyValue = identity;
-    std::uint64_t allValues = std::uint64_t { 1 } << 32;
+    const auto identity = [](std::uint64_t i) { return static_cast<ValueBits>(i); };
+    std::function<ValueBits(std::uint64_t)> anyValue = identity;
+    std::uint64_t allValues = std::uint64_t { 1 } << BitsPerValue;
     if (sample) {
-        auto values = std::make_shared<const std::vector<std::uint32_t>>(SampleValues());
+        auto values = std::make_shared<const std::vector<ValueBits>>(SampleValues());
         allValues = values->size();
         anyValue = [values](std::uint64_t i) { return (*values)[i]; };
     }
 
     const struct
     {
-        DisplayMode mode;
         const char* name;
-    } modes[] = { { DisplayMode::Hex, "hex" }, { DisplayMode::Unsigned, "unsigned" },
-        { DisplayMode::Signed, "signed" } };
-    static_assert(std::size(modes) == AllDisplayModes.size(), "a name for every display mode");
-    const struct
-    {
-        const char* name;
-        bool (*roundTrips)(std::uint32_t, DisplayMode);
+        bool (*roundTrips)(ValueBits, DisplayMode);
         std::uint64_t count;
-        std::function<std::uint32_t(std::uint64_t)> valueAt;
+        std::function<ValueBits(std::uint64_t)> valueAt;
     } fields[] = {
         { "byte", round_trips::ByteRoundTrips, 256, identity },
         { "word", round_trips::WordRoundTrips, 65536, identity },
         { "32-bit", round_trips::LongRoundTrips, allValues, anyValue },
     };
     std::vector<Pass> passes;
-    for (const auto& mode : modes) {
+    for (const DisplayMode mode : AllDisplayModes) {
         for (const auto& field : fields) {
-            passes.push_back({ std::string(field.name) + " " + mode.name, field.count,
-                field.valueAt, [roundTrips = field.roundTrips, m = mode.mode](std::uint32_t v) {
-                    return roundTrips(v, m);
+            passes.push_back({ std::string(field.name) + " " + std::string(TraitsOf(mode).name),
+                field.count, field.valueAt, [roundTrips = field.roundTrips, mode](ValueBits v) {
+                    return roundTrips(v, mode);
                 } });
         }
     }

@@ -4,18 +4,21 @@
 // reader and written by that field's writer, gives the same bits again.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <cstdint>
 
 namespace tallyvex::round_trips {
 
-// `value` is the field's bits (8, 16 or 32 of them), shown in display mode `mode`.
-bool ByteRoundTrips(std::uint32_t value, DisplayMode mode);
-bool WordRoundTrips(std::uint32_t value, DisplayMode mode);
-bool LongRoundTrips(std::uint32_t value, DisplayMode mode);
+// `value` is the field's bits (8, 16 or the value's), shown in display mode `mode`. The value's
+// field reads back alike through the ten-thousandths of its design and through the reading that
+// carries values of any width.
+bool ByteRoundTrips(ValueBits value, DisplayMode mode);
+bool WordRoundTrips(ValueBits value, DisplayMode mode);
+bool LongRoundTrips(ValueBits value, DisplayMode mode);
 
-// The float text of a single-precision pattern gives the same pattern, except that a NaN gives
-// a NaN of the same sign and negative zero, which the view writes "0", gives zero.
-bool FloatRoundTrips(std::uint32_t pattern);
+// The float text of a pattern gives the same pattern, except that a NaN gives a NaN of the
+// same sign and negative zero, which the view writes "0", gives zero.
+bool FloatRoundTrips(ValueBits pattern);
 
 } // namespace tallyvex::round_trips

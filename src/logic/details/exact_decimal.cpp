@@ -27,7 +27,7 @@ void MultiplyBy(Digits& digits, int factor)
         digits.push_back(carry % 10);
 }
 
-Digits DigitsOf(std::uint32_t value)
+Digits DigitsOf(std::uint64_t value)
 {
     Digits digits;
     for (; value > 0; value /= 10)
@@ -45,18 +45,19 @@ std::string ExponentText(int exponent)
 
 } // namespace
 
-std::string ExactDecimal(float value)
+template <typename Format> std::string ExactDecimal(typename Format::Float value)
 {
     if (!std::isfinite(value))
         return {};
-    const auto [negative, biased, fraction] = FieldsOfSingle(std::bit_cast<std::uint32_t>(value));
+    const auto [negative, biased, fraction]
+        = FieldsOf<Format>(std::bit_cast<typename Format::Bits>(value));
     const std::string sign = negative ? "-" : "";
     if (biased == 0 && fraction == 0)
         return sign + "0";
 
     // value = significand * 2^power; with 2^-k = 5^k / 10^k the digits are exact integers.
-    const std::uint32_t significand = biased == 0 ? fraction : fraction | (FractionMask + 1);
-    int power = LastFractionBitPower(biased);
+    const typename Format::Bits significand = biased == 0 ? fraction : fraction | Format::hiddenBit;
+    int power = LastFractionBitPower<Format>(biased);
     Digits digits = DigitsOf(significand);
     int pointShift = 0; // the value is digits / 10^pointShift
     for (; power > 0; --power)
@@ -87,5 +88,7 @@ std::string ExactDecimal(float value)
         return sign + significant + std::string(whole - significant.size(), '0');
     return sign + significant.substr(0, whole) + "." + significant.substr(whole);
 }
+
+template std::string ExactDecimal<Binary32>(float);
 
 } // namespace tallyvex

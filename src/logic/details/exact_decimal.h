@@ -1,7 +1,9 @@
 #pragma once
 
-// The exact decimal value of a single. Every finite single is an integer times a power of two,
-// so its decimal expansion ends: the smallest subnormal has 105 significant digits.
+// The exact decimal value of a float. Every finite float is an integer times a power of two,
+// so its decimal expansion ends: the smallest subnormal single has 105 significant digits.
+
+#include "logic/value/value_layout.h"
 
 #include <string>
 
@@ -11,6 +13,6 @@ namespace tallyvex {
 // ("3.1400001049041748046875", "-0") while the decimal exponent lies from -4 to 14, otherwise
 // mantissa, "E", sign and at least two exponent digits ("1.40129846...8203125E-45").
 // NaNs and infinities have no decimal value and give "".
-std::string ExactDecimal(float value);
+template <typename Format = ValueFormat> std::string ExactDecimal(typename Format::Float value);
 
 } // namespace tallyvex

@@ -15,24 +15,22 @@ namespace tallyvex {
 
 namespace {
 
-// The fraction's top bit, set in a quiet NaN.
-constexpr std::uint32_t QuietBit = (FractionMask + 1) >> 1;
 // Typographic minus, as in "128 − 127 = 1".
 constexpr const char* Minus = "\u2212";
 
 // A figure as the float field writes it, 15 significant digits, which are right as written
 // (the shortest text that reads back as the single is not its value: 3e-45 for 2.8e-45);
 // negative zero keeps its sign here.
-std::string FieldText(float value)
+template <typename Format> std::string FieldText(typename Format::Float value)
 {
-    if (value == 0.0f && std::signbit(value))
+    if (value == 0 && std::signbit(value))
         return "-0";
-    return SingleToText(value);
+    return SingleToText<Format>(value);
 }
 
 // C's form, the one a compiler and the float field read exactly: the exponent letter p and the
 // power of two after it follow C; the hex digits are upper case as in every hex text here.
-std::string HexFloat(float value)
+template <typename Float> std::string HexFloat(Float value)
 {
     std::array<char, 32> text {};
     const auto end
@@ -52,36 +50,38 @@ std::string SignedNumber(int value)
     return value < 0 ? Minus + std::to_string(-value) : std::to_string(value);
 }
 
-std::string ClassOf(std::uint32_t biased, std::uint32_t fraction)
+template <typename Format>
+std::string ClassOf(typename Format::Bits biased, typename Format::Bits fraction)
 {
     if (biased == 0)
         return fraction == 0 ? "zero" : "subnormal";
-    if (biased == ExponentAllOnes)
-        return fraction == 0             ? "infinity"
-            : (fraction & QuietBit) != 0 ? "quiet NaN"
-                                         : "signalling NaN";
+    if (biased == Format::exponentAllOnes)
+        return fraction == 0                     ? "infinity"
+            : (fraction & Format::quietBit) != 0 ? "quiet NaN"
+                                                 : "signalling NaN";
     return "normal";
 }
 
-std::string ExponentLine(std::uint32_t biased, std::uint32_t fraction)
+template <typename Format>
+std::string ExponentLine(typename Format::Bits biased, typename Format::Bits fraction)
 {
     const std::string field = std::to_string(biased);
-    if (biased == ExponentAllOnes)
+    if (biased == Format::exponentAllOnes)
         return "Exponent: " + field + " (all ones)\n";
     if (biased == 0 && fraction == 0)
         return "Exponent: 0\n";
     // Subnormals share the exponent of the smallest normals.
     const int exponent = biased == 0 ? 1 : static_cast<int>(biased);
     const std::string sum = std::to_string(exponent) + " " + Minus + " "
-        + std::to_string(ExponentBias) + " = " + SignedNumber(exponent - ExponentBias);
+        + std::to_string(Format::bias) + " = " + SignedNumber(exponent - Format::bias);
     return biased == 0 ? "Exponent: 0, read as " + sum + "\n" : "Exponent: " + sum + "\n";
 }
 
-std::string NeighboursLine(float value)
+template <typename Format> std::string NeighboursLine(typename Format::Float value)
 {
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    const std::string below = "Next below: " + FieldText(std::nextafter(value, -infinity));
-    const std::string above = "next above: " + FieldText(std::nextafter(value, infinity));
+    constexpr auto infinity = std::numeric_limits<typename Format::Float>::infinity();
+    const std::string below = "Next below: " + FieldText<Format>(std::nextafter(value, -infinity));
+    const std::string above = "next above: " + FieldText<Format>(std::nextafter(value, infinity));
     if (value == infinity)
         return below + "\n";
     if (value == -infinity)
@@ -89,20 +89,26 @@ std::string NeighboursLine(float value)
     return below + "; " + above + "\n";
 }
 
-// The gap from the value's magnitude to the next larger one, or for the largest finite single
+// The gap from the value's magnitude to the next larger one, or for the largest finite float
 // to the next smaller one: 2 to the power of the last fraction bit's weight.
-std::string UlpLine(std::uint32_t biased)
+template <typename Format> std::string UlpLine(typename Format::Bits biased)
 {
-    const int power = LastFractionBitPower(biased);
-    return "One ulp: " + FieldText(std::ldexp(1.0f, power)) + " (2^" + std::to_string(power)
-        + ")\n";
+    const int power = LastFractionBitPower<Format>(biased);
+    return "One ulp: " + FieldText<Format>(std::ldexp(typename Format::Float { 1 }, power)) + " (2^"
+        + std::to_string(power) + ")\n";
+}
+
+// The fraction field in hex, as many digits as its bits take.
+template <typename Format> std::string FractionHex(typename Format::Bits fraction)
+{
+    return "0x" + DecToHex(static_cast<std::int64_t>(fraction), (Format::fractionBits + 3) / 4);
 }
 
 // A half or bfloat16 is subnormal by its own exponent field, not by the single it widens to.
 std::string Reading(float value, bool subnormal)
 {
     if (!std::isfinite(value))
-        return FieldText(value);
+        return FieldText<Binary32>(value);
     return subnormal ? ExactDecimal(value) + ", subnormal" : ExactDecimal(value);
 }
 
@@ -124,28 +130,31 @@ float HalfValue(std::uint16_t half)
 
 } // namespace
 
-std::string FloatDetails(std::uint32_t bits)
+template <typename Format> std::string FloatDetails(typename Format::Bits bits)
 {
-    const auto value = std::bit_cast<float>(bits);
-    const auto [negative, biased, fraction] = FieldsOfSingle(bits);
-    std::string text = "Class: " + ClassOf(biased, fraction) + "\n";
+    const auto value = std::bit_cast<typename Format::Float>(bits);
+    const auto [negative, biased, fraction] = FieldsOf<Format>(bits);
+    std::string text = "Class: " + ClassOf<Format>(biased, fraction) + "\n";
     text += negative ? "Sign: 1 (negative)\n" : "Sign: 0 (positive)\n";
-    text += ExponentLine(biased, fraction);
-    text += "Fraction: 0x" + DecToHex(fraction, 6) + "\n";
+    text += ExponentLine<Format>(biased, fraction);
+    text += "Fraction: " + FractionHex<Format>(fraction) + "\n";
     if (std::isnan(value)) {
-        text += "Payload: 0x" + DecToHex(fraction & (QuietBit - 1), 6) + ", quiet bit "
-            + ((fraction & QuietBit) != 0 ? "1 (quiet)\n" : "0 (signalling)\n");
+        text += "Payload: " + FractionHex<Format>(fraction & (Format::quietBit - 1))
+            + ", quiet bit "
+            + ((fraction & Format::quietBit) != 0 ? "1 (quiet)\n" : "0 (signalling)\n");
         return text;
     }
     if (std::isfinite(value)) {
-        text += "Exact value: " + ExactDecimal(value) + "\n";
+        text += "Exact value: " + ExactDecimal<Format>(value) + "\n";
         text += "Hex float (C form): " + HexFloat(value) + "\n";
     }
-    text += NeighboursLine(value);
+    text += NeighboursLine<Format>(value);
     if (std::isfinite(value))
-        text += UlpLine(biased);
+        text += UlpLine<Format>(biased);
     return text;
 }
+
+template std::string FloatDetails<Binary32>(Binary32::Bits);
 
 std::string WordFloatDetails(std::uint16_t word)
 {

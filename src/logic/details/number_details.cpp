@@ -13,14 +13,14 @@ namespace tallyvex {
 
 namespace {
 
-std::string InBase(std::uint32_t value, int base)
+std::string InBase(std::uint64_t value, int base)
 {
-    std::array<char, 32> digits {};
+    std::array<char, 64> digits {};
     return { digits.data(),
         std::to_chars(digits.data(), digits.data() + digits.size(), value, base).ptr };
 }
 
-std::string BinaryDigits(std::uint32_t value, int count)
+std::string BinaryDigits(std::uint64_t value, int count)
 {
     std::string digits;
     for (int n = count - 1; n >= 0; --n) {
@@ -73,30 +73,30 @@ std::string CharacterLine(std::uint8_t byte, std::string_view character)
 
 std::string ByteDetails(std::uint8_t byte, std::string_view character)
 {
-    std::string text = "Binary: " + BinaryDigits(byte, 8) + "\n";
+    std::string text = "Binary: " + BinaryDigits(byte, BitsPerByte) + "\n";
     text += "Octal: " + InBase(byte, 8) + "\n";
     text += "Character: " + CharacterLine(byte, character) + "\n";
     return text;
 }
 
-std::string LongDetails(std::uint32_t value, DisplayMode mode)
+template <typename Format> std::string LongDetails(typename Format::Bits value, DisplayMode mode)
 {
     std::string text;
     for (const DisplayMode other : AllDisplayModes) {
         if (other != mode)
             text += std::string(TraitsOf(other).caption) + ": "
-                + ViewCodes(value, View::Value, other) + "\n";
+                + NumberText(static_cast<std::int64_t>(value), Format::totalBits, other) + "\n";
     }
     text += "Octal: " + InBase(value, 8) + "\n";
-    text += "Binary: " + BinaryDigits(value, 32) + "\n";
+    text += "Binary: " + BinaryDigits(value, Format::totalBits) + "\n";
     return text;
 }
 
-std::string AsciiDetails(std::uint32_t value)
+template <typename Format> std::string AsciiDetails(typename Format::Bits value)
 {
     std::string text = "Codes, byte 0 first:";
-    for (int i = 0; i < BytesPerValue; ++i) {
-        const std::uint32_t code = value >> FirstBitOfByte(i) & 0xFFu;
+    for (int i = 0; i < ValueLayout<Format>::bytes; ++i) {
+        const auto code = static_cast<std::int64_t>(value >> FirstBitOfByte(i) & 0xFFu);
         text += " " + std::to_string(code) + " (0x" + DecToHex(code, 2) + ")";
     }
     text += "\n";
@@ -108,5 +108,8 @@ std::string AsciiDetails(std::uint32_t value)
         text += characters ? "As UTF-8: " + LegibleUtf8(*characters) + "\n" : "Not UTF-8 text\n";
     return text;
 }
+
+template std::string LongDetails<Binary32>(Binary32::Bits, DisplayMode);
+template std::string AsciiDetails<Binary32>(Binary32::Bits);
 
 } // namespace tallyvex

@@ -4,6 +4,7 @@
 // over them and given to screen readers as their descriptions. Lines end with "\n".
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <cstdint>
 #include <string>
@@ -16,12 +17,12 @@ namespace tallyvex {
 // or as nothing: "␉ (HT, tab)", "space", "⸗ (soft hyphen)", "(unassigned in Windows-1252)".
 std::string ByteDetails(std::uint8_t byte, std::string_view character);
 
-// The 32-bit value in the two display modes other than `mode`, in octal, and in binary in
-// groups of four.
-std::string LongDetails(std::uint32_t value, DisplayMode mode);
+// The value in the display modes other than `mode`, in octal, and in binary in groups of four.
+template <typename Format = ValueFormat>
+std::string LongDetails(typename Format::Bits value, DisplayMode mode);
 
 // Each byte's code, byte 0 first, and the bytes before the first zero read as UTF-8 when they
 // are well formed, written legibly (LegibleUtf8).
-std::string AsciiDetails(std::uint32_t value);
+template <typename Format = ValueFormat> std::string AsciiDetails(typename Format::Bits value);
 
 } // namespace tallyvex

@@ -67,7 +67,7 @@ public:
     void FloatToBin(float tFloat);
     // Opens on a given value: selects the mode's option button, as a click on it does, and
     // writes its bits as the writers do, so every view follows as after an edit.
-    void ShowGivenValue(std::uint32_t pattern, DisplayMode mode);
+    void ShowGivenValue(ValueBits pattern, DisplayMode mode);
 
 private:
     // Everything below runs from the controls' events, as the user acts on them.
@@ -78,12 +78,12 @@ private:
 
     // The refresh's parts and its events (frmMain_refresh.cpp); a field holding the focus is
     // locked.
-    void BitsToText(std::uint32_t value, DisplayMode tDec);
-    void BinToBytes(std::uint32_t value, DisplayMode tDec);
-    void BinToWords(std::uint32_t value, DisplayMode tDec);
-    void BinToLong(std::uint32_t value, DisplayMode tDec);
-    void BinToAscii(std::uint32_t value, DisplayMode tDec);
-    void BinToFloat(std::uint32_t value, DisplayMode tDec);
+    void BitsToText(ValueBits value, DisplayMode tDec);
+    void BinToBytes(ValueBits value, DisplayMode tDec);
+    void BinToWords(ValueBits value, DisplayMode tDec);
+    void BinToLong(ValueBits value, DisplayMode tDec);
+    void BinToAscii(ValueBits value, DisplayMode tDec);
+    void BinToFloat(ValueBits value, DisplayMode tDec);
     void chkBit_Click(int Index);
     void optDec_Click(int Index);
     void txtByte_GotFocus(int Index);
@@ -98,9 +98,9 @@ private:
     void txtFloat_LostFocus();
     void txtBits_LostFocus();
     // The value the 32 bit boxes hold: each box is read once.
-    std::uint32_t BitsValue() const;
+    ValueBits BitsValue() const;
     // Writes the view's text into `field` unless the field is locked.
-    void ShowView(TextBox& field, std::uint32_t value, View view, DisplayMode tDec);
+    void ShowView(TextBox& field, ValueBits value, View view, DisplayMode tDec);
     void LockField(TextBox& field);
     void UnlockField(TextBox& field);
 
@@ -175,7 +175,7 @@ private:
     struct ExactPaste
     {
         std::string text;
-        std::uint32_t bits;
+        ValueBits bits;
     };
     std::optional<ExactPaste> PastedFloatBits;
 };

@@ -137,7 +137,8 @@ void FrmMain::txtAscii_Paste(PastedText& Pasted)
 // so the bits wait for it.
 void FrmMain::txtFloat_Paste(PastedText& Pasted)
 {
-    const PasteReading reading = PastedAmid(Pasted.before, Pasted.text, Pasted.after, PastedFloat);
+    const PasteReading reading
+        = PastedAmid(Pasted.before, Pasted.text, Pasted.after, PastedFloat<>);
     Apply(reading, Pasted);
     PastedFloatBits.reset();
     if (reading.exactBits)

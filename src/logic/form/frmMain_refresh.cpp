@@ -12,12 +12,12 @@ bool IsLocked(const TextBox& field)
 
 } // namespace
 
-std::uint32_t FrmMain::BitsValue() const
+ValueBits FrmMain::BitsValue() const
 {
-    std::uint32_t value = 0;
+    ValueBits value = 0;
     for (int k = 0; k < BitsPerValue; ++k) {
         if (chkBit(k).Value() == 1)
-            value |= std::uint32_t { 1 } << k;
+            value |= ValueBits { 1 } << k;
     }
     return value;
 }
@@ -38,7 +38,7 @@ DisplayMode FrmMain::GetOption() const
 void FrmMain::RecalcFromBits()
 {
     Recalculating = true;
-    const std::uint32_t value = BitsValue();
+    const ValueBits value = BitsValue();
     const DisplayMode mode = GetOption();
     BitsToText(value, mode);
     BinToBytes(value, mode);
@@ -50,41 +50,41 @@ void FrmMain::RecalcFromBits()
 }
 
 // A locked field keeps its text as the user typed it, and costs no formatting.
-void FrmMain::ShowView(TextBox& field, std::uint32_t value, View view, DisplayMode tDec)
+void FrmMain::ShowView(TextBox& field, ValueBits value, View view, DisplayMode tDec)
 {
     if (!IsLocked(field))
         field.SetText(ViewCodes(value, view, tDec));
 }
 
 // The bit text is never locked: it takes no edits.
-void FrmMain::BitsToText(std::uint32_t value, DisplayMode tDec)
+void FrmMain::BitsToText(ValueBits value, DisplayMode tDec)
 {
     txtBits.SetText(ViewCodes(value, View::Bits, tDec));
 }
 
-void FrmMain::BinToBytes(std::uint32_t value, DisplayMode tDec)
+void FrmMain::BinToBytes(ValueBits value, DisplayMode tDec)
 {
     for (int i = 0; i < BytesPerValue; ++i)
         ShowView(txtByte(i), value, ByteView(i), tDec);
 }
 
-void FrmMain::BinToWords(std::uint32_t value, DisplayMode tDec)
+void FrmMain::BinToWords(ValueBits value, DisplayMode tDec)
 {
     for (int i = 0; i < WordsPerValue; ++i)
         ShowView(txtWord(i), value, WordView(i), tDec);
 }
 
-void FrmMain::BinToLong(std::uint32_t value, DisplayMode tDec)
+void FrmMain::BinToLong(ValueBits value, DisplayMode tDec)
 {
     ShowView(txtLong, value, View::Value, tDec);
 }
 
-void FrmMain::BinToAscii(std::uint32_t value, DisplayMode tDec)
+void FrmMain::BinToAscii(ValueBits value, DisplayMode tDec)
 {
     ShowView(txtAscii, value, View::Ascii, tDec);
 }
 
-void FrmMain::BinToFloat(std::uint32_t value, DisplayMode tDec)
+void FrmMain::BinToFloat(ValueBits value, DisplayMode tDec)
 {
     ShowView(txtFloat, value, View::Float, tDec);
 }

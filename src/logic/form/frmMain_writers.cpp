@@ -32,10 +32,10 @@ void FrmMain::LongToBin(std::int64_t tLong)
 
 void FrmMain::FloatToBin(float tFloat)
 {
-    WriteBits(0, BitsPerValue, std::bit_cast<std::uint32_t>(tFloat));
+    WriteBits(0, BitsPerValue, std::bit_cast<ValueBits>(tFloat));
 }
 
-void FrmMain::ShowGivenValue(std::uint32_t pattern, DisplayMode mode)
+void FrmMain::ShowGivenValue(ValueBits pattern, DisplayMode mode)
 {
     optDec(static_cast<int>(IndexOf(mode))).SetValue(true);
     WriteBits(0, BitsPerValue, pattern);

@@ -1,13 +1,17 @@
 #include "logic/reading/command_line_value.h"
 
 #include "logic/charset/single_byte_charset.h"
+#include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/field_readers.h"
 #include "logic/value/field_texts.h"
+#include "logic/value/format_names.h"
+#include "logic/value/value_layout.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -15,31 +19,29 @@ namespace tallyvex {
 
 namespace {
 
-constexpr std::size_t kMostCharacters = 4;
 // A refusal spells out the readings of a word only up to this length, so that it stays one
 // short line; a longer word is told how to write each reading in general terms.
 constexpr std::size_t kLongestSpelledWord = 10;
 
-CommandLineValue Error(std::string error)
+// The counts of characters that a value of up to eight bytes may hold, as a refusal spells
+// them.
+constexpr std::string_view kCountWords[]
+    = { "no", "one", "two", "three", "four", "five", "six", "seven", "eight" };
+
+// A reason without bits, which converts to the result of any format.
+struct Error
 {
-    return { 0, std::move(error) };
-}
+    std::string error;
+
+    template <typename Bits> operator CommandLineValueOf<Bits>() &&
+    {
+        return { 0, std::move(error) };
+    }
+};
 
 bool IsDigit(char c)
 {
-    return c >= '0' && c <= '9';
-}
-
-bool IsDigitOf(char c, int base)
-{
-    if (base == 2)
-        return c == '0' || c == '1';
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool IsSeparator(char c)
-{
-    return c == '_' || c == '\'';
+    return IsDigitOf(c, 10);
 }
 
 char Lower(char c)
@@ -52,43 +54,29 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word)
     return std::ranges::equal(text, word, {}, Lower);
 }
 
-std::string Hex(std::uint32_t pattern)
+std::string Hex(std::uint64_t pattern)
 {
-    return "0x" + DecToHex(pattern, 1);
+    return "0x" + DecToHex(static_cast<std::int64_t>(pattern), 1);
 }
 
 // The digits of a number written with single separators between digits, or nothing when a
 // character is no digit of the base or a separator does not stand between two digits.
 std::optional<std::string> DigitsOf(std::string_view text, int base)
 {
-    std::string digits;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsSeparator(text[i])) {
-            const bool betweenDigits = i > 0 && i + 1 < text.size() && IsDigitOf(text[i - 1], base)
-                && IsDigitOf(text[i + 1], base);
-            if (!betweenDigits)
-                return std::nullopt;
-        } else if (IsDigitOf(text[i], base)) {
-            digits += text[i];
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits.empty())
-        return std::nullopt;
-    return digits;
+    return GroupedDigits(text, base, CodeSeparators);
 }
 
 // Leading zeros are allowed: only the value has to fit.
-CommandLineValue ReadPattern(std::string_view digits, int base)
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadPattern(std::string_view digits, int base)
 {
-    std::uint32_t pattern = 0;
+    typename Format::Bits pattern = 0;
     const char* const end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, pattern, base);
     if (error == std::errc::result_out_of_range)
-        return Error("has more than 32 bits");
+        return Error { "has more than " + std::to_string(Format::totalBits) + " bits" };
     if (error != std::errc {} || stop != end)
-        return Error("is not a number");
+        return Error { "is not a number" };
     return { pattern, {} };
 }
 
@@ -113,38 +101,34 @@ bool IsBinaryLiteral(std::string_view word)
     return HasPrefix(word, 'b') && DigitsOf(word.substr(2), 2).has_value();
 }
 
-CommandLineValue ReadPrefixed(std::string_view word, int base)
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadPrefixed(std::string_view word, int base)
 {
     const std::optional<std::string> digits = DigitsOf(word.substr(2), base);
     if (!digits)
-        return Error(base == 2 ? "is not a binary number" : "is not a hex number");
-    return ReadPattern(*digits, base);
+        return Error { base == 2 ? "is not a binary number" : "is not a hex number" };
+    return ReadPattern<Format>(*digits, base);
 }
 
 // Negative numbers give their two's complement, so -1 and 4294967295 are the same bits.
-CommandLineValue ReadDecimalInteger(char sign, std::string_view digits)
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadDecimalInteger(char sign, std::string_view digits)
 {
-    constexpr std::uint64_t kHighest = 4294967295;
-    constexpr std::uint64_t kLowestMagnitude = 2147483648;
+    using Bits = typename Format::Bits;
+    constexpr std::uint64_t kHighest = std::numeric_limits<Bits>::max();
+    constexpr std::uint64_t kLowestMagnitude = Format::signBit;
     std::uint64_t magnitude = 0;
     const auto [stop, error]
         = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     if (error != std::errc {} || magnitude > (sign == '-' ? kLowestMagnitude : kHighest))
-        return Error("is out of range");
+        return Error { "is out of range" };
     const std::uint64_t bits = sign == '-' ? 0 - magnitude : magnitude;
-    return { static_cast<std::uint32_t>(bits), {} };
+    return { static_cast<Bits>(bits), {} };
 }
 
 bool IsFloatWord(std::string_view text)
 {
     return EqualsIgnoringCase(text, "inf") || EqualsIgnoringCase(text, "nan");
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size() && IsDigit(text[pos]))
-        ++pos;
-    return pos;
 }
 
 // A float as C writes one, without its sign: digits with a point or an exponent or both, and
@@ -154,12 +138,12 @@ std::optional<std::string_view> FloatNumber(std::string_view word)
 {
     if (IsFloatWord(word))
         return word;
-    std::size_t pos = SkipDigits(word, 0);
+    std::size_t pos = DigitsEnd(word, 0);
     std::size_t digits = pos;
     bool pointOrExponent = false;
     if (pos < word.size() && word[pos] == '.') {
         const std::size_t fraction = pos + 1;
-        pos = SkipDigits(word, fraction);
+        pos = DigitsEnd(word, fraction);
         digits += pos - fraction;
         pointOrExponent = true;
     }
@@ -169,7 +153,7 @@ std::optional<std::string_view> FloatNumber(std::string_view word)
         std::size_t exponent = pos + 1;
         if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-'))
             ++exponent;
-        pos = SkipDigits(word, exponent);
+        pos = DigitsEnd(word, exponent);
         if (pos == exponent)
             return std::nullopt;
         pointOrExponent = true;
@@ -182,96 +166,105 @@ std::optional<std::string_view> FloatNumber(std::string_view word)
     return std::nullopt;
 }
 
-// The nearest single, as a C compiler reads the literal: one too small for a subnormal is 0.
-CommandLineValue ReadFloat(char sign, std::string_view number)
+// The nearest float, as a C compiler reads the literal: one too small for a subnormal is 0.
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadFloat(char sign, std::string_view number)
 {
-    float value = 0.0f;
+    using Float = typename Format::Float;
+    Float value = 0;
     const char* const end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, value);
     if (error == std::errc::result_out_of_range) {
         if (!IsBelowOne(number, std::chars_format::general))
-            return Error("is beyond the range of a single-precision float");
-        value = 0.0f;
+            return Error { "is beyond the range of a "
+                + std::string(FormatNames<Format>::longName) };
+        value = 0;
     } else if (error != std::errc {} || stop != end) {
-        return Error("is not a VALUE");
+        return Error { "is not a VALUE" };
     }
     // The sign of a NaN is not promised by every library, so it is always set here.
-    value = std::copysign(value, sign == '-' ? -1.0f : 1.0f);
-    return { std::bit_cast<std::uint32_t>(value), {} };
+    value = std::copysign(value, sign == '-' ? Float { -1 } : Float { 1 });
+    return { std::bit_cast<typename Format::Bits>(value), {} };
 }
 
 // "1E5" is both the hex 0x1E5 and the float 1.0E5.
-CommandLineValue HexOrFloat(std::string_view word)
+Error HexOrFloat(std::string_view word)
 {
     if (word.size() > kLongestSpelledWord)
-        return Error("is hex or a float: write 0x before it or --mode hex for the hex, a point "
-                     "before its E for the float");
+        return { "is hex or a float: write 0x before it or --mode hex for the hex, a point "
+                 "before its E for the float" };
     std::string asFloat(word);
     asFloat.insert(asFloat.find_first_of("eE"), ".0");
-    return Error("is hex or a float: write 0x" + std::string(word) + " or --mode hex for the hex, "
-        + asFloat + " for the float");
+    return { "is hex or a float: write 0x" + std::string(word) + " or --mode hex for the hex, "
+        + asFloat + " for the float" };
 }
 
 // "0B10" in hex mode is both the hex 0x0B10 and the binary 0b10.
-CommandLineValue HexOrBinary(std::string_view word)
+template <typename Format> Error HexOrBinary(std::string_view word)
 {
-    const CommandLineValue binary = ReadPrefixed(word, 2);
+    const auto binary = ReadPrefixed<Format>(word, 2);
     if (word.size() > kLongestSpelledWord || !binary.ok())
-        return Error("is hex or binary: write 0x before it for the hex, _ between its binary "
-                     "digits for the binary");
-    return Error("is hex or binary: write 0x" + std::string(word) + " for the hex, "
-        + Hex(binary.pattern) + " for the binary");
+        return { "is hex or binary: write 0x before it for the hex, _ between its binary "
+                 "digits for the binary" };
+    return { "is hex or binary: write 0x" + std::string(word) + " for the hex, "
+        + Hex(binary.pattern) + " for the binary" };
 }
 
 // "-DEADBEEF": the bits a person may have meant, each written as they are read.
-CommandLineValue SignedHex(char sign, std::string_view word, bool hexMode)
+template <typename Format> Error SignedHex(char sign, std::string_view word, bool hexMode)
 {
     const bool binary = IsBinaryLiteral(word);
     const bool prefixed = binary || HasPrefix(word, 'x');
     std::string error
         = binary ? "has a sign, but binary takes none" : "has a sign, but hex takes none";
     if (word.size() > kLongestSpelledWord)
-        return Error(std::move(error));
+        return { std::move(error) };
 
     const std::string signedWord = sign + std::string(word);
     std::vector<std::string> readings;
-    const CommandLineValue unsignedValue
-        = prefixed ? ReadPrefixed(word, binary ? 2 : 16) : ReadPattern(word, 16);
+    const auto unsignedValue
+        = prefixed ? ReadPrefixed<Format>(word, binary ? 2 : 16) : ReadPattern<Format>(word, 16);
     if (unsignedValue.ok()) {
-        const std::uint32_t pattern
-            = sign == '-' ? 0 - unsignedValue.pattern : unsignedValue.pattern;
+        const auto pattern = static_cast<typename Format::Bits>(
+            sign == '-' ? 0 - unsignedValue.pattern : unsignedValue.pattern);
         readings.push_back(
             (prefixed ? signedWord : sign + ("0x" + std::string(word))) + " is " + Hex(pattern));
     }
     // In hex mode "-10" is written as a decimal is.
-    const CommandLineValue decimal = ReadDecimalInteger(sign, word);
+    const auto decimal = ReadDecimalInteger<Format>(sign, word);
     if (hexMode && IsDecimalWord(word) && decimal.ok())
         readings.push_back(signedWord + " is " + Hex(decimal.pattern));
     for (std::size_t i = 0; i < readings.size(); ++i)
         error += (i == 0 ? ": " : ", ") + readings[i];
-    return Error(std::move(error));
+    return { std::move(error) };
 }
 
 // Character k is byte k, as the character field writes them.
-CommandLineValue ReadCharacters(std::u32string_view characters)
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadCharacters(std::u32string_view characters)
 {
+    using Bits = typename Format::Bits;
+    constexpr auto kMostCharacters = static_cast<std::size_t>(ValueLayout<Format>::bytes);
+    static_assert(kMostCharacters < std::size(kCountWords));
     if (characters.empty())
-        return Error("holds no character between its single quotes");
+        return Error { "holds no character between its single quotes" };
     if (characters.size() > kMostCharacters)
-        return Error("holds more than four characters between its single quotes");
-    std::uint32_t pattern = 0;
+        return Error { "holds more than " + std::string(kCountWords[kMostCharacters])
+            + " characters between its single quotes" };
+    Bits pattern = 0;
     for (std::size_t k = 0; k < characters.size(); ++k) {
         const std::uint8_t code = CodeOfCharacter(characters[k]);
         const bool outside = code == 0 || (code == '?' && characters[k] != U'?');
         if (outside)
-            return Error("holds a character outside the character set (Windows-1252)");
-        pattern |= std::uint32_t { code } << (8 * k);
+            return Error { "holds a character outside the character set (Windows-1252)" };
+        pattern |= static_cast<Bits>(Bits { code } << FirstBitOfByte(static_cast<int>(k)));
     }
     return { pattern, {} };
 }
 
 // A word of ASCII characters, read by its form.
-CommandLineValue ReadWord(std::string_view word, bool hexMode)
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadWord(std::string_view word, bool hexMode)
 {
     char sign = 0;
     if (word.starts_with('-') || word.starts_with('+')) {
@@ -282,46 +275,51 @@ CommandLineValue ReadWord(std::string_view word, bool hexMode)
     // A point, a leading sign, a sign after the exponent letter, inf and nan are a float's
     // alone; digits, an E and digits are hex too.
     if (floatNumber && (sign != 0 || !IsHexWord(word)))
-        return ReadFloat(sign, *floatNumber);
+        return ReadFloat<Format>(sign, *floatNumber);
     if (HasPrefix(word, 'x') || IsBinaryLiteral(word)) {
         if (sign != 0)
-            return SignedHex(sign, word, hexMode);
+            return SignedHex<Format>(sign, word, hexMode);
         if (hexMode && IsHexWord(word))
-            return HexOrBinary(word);
-        return ReadPrefixed(word, HasPrefix(word, 'x') ? 16 : 2);
+            return HexOrBinary<Format>(word);
+        return ReadPrefixed<Format>(word, HasPrefix(word, 'x') ? 16 : 2);
     }
     if (!hexMode && IsDecimalWord(word))
-        return ReadDecimalInteger(sign, word);
+        return ReadDecimalInteger<Format>(sign, word);
     if (IsHexWord(word)) {
         if (floatNumber && !hexMode)
             return HexOrFloat(word);
         if (sign == 0)
-            return ReadPattern(word, 16);
+            return ReadPattern<Format>(word, 16);
         // One digit reads the same in either base.
         if (word.size() == 1 && IsDigit(word.front()))
-            return ReadDecimalInteger(sign, word);
-        return SignedHex(sign, word, hexMode);
+            return ReadDecimalInteger<Format>(sign, word);
+        return SignedHex<Format>(sign, word, hexMode);
     }
     if (HasPrefix(word, 'b'))
-        return Error("is not a binary number");
-    return Error("is not a VALUE");
+        return Error { "is not a binary number" };
+    return Error { "is not a VALUE" };
 }
 
 } // namespace
 
-CommandLineValue ReadCommandLineValue(std::u32string_view text, std::optional<DisplayMode> mode)
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
+    std::u32string_view text, std::optional<DisplayMode> mode)
 {
     if (text.empty())
-        return Error("is empty");
+        return Error { "is empty" };
     if (text.size() >= 2 && text.front() == U'\'' && text.back() == U'\'')
-        return ReadCharacters(text.substr(1, text.size() - 2));
+        return ReadCharacters<Format>(text.substr(1, text.size() - 2));
     if (std::ranges::any_of(text, [](char32_t c) { return c >= 0x80; }))
-        return Error("is not a VALUE");
+        return Error { "is not a VALUE" };
 
     std::string word;
     for (const char32_t c : text)
         word += static_cast<char>(c);
-    return ReadWord(word, mode && TraitsOf(*mode).radix == 16);
+    return ReadWord<Format>(word, mode && TraitsOf(*mode).radix == 16);
 }
+
+template CommandLineValue ReadCommandLineValue<Binary32>(
+    std::u32string_view, std::optional<DisplayMode>);
 
 } // namespace tallyvex

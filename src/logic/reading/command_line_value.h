@@ -1,9 +1,10 @@
 #pragma once
 
-// Reads a value given on the command line as the 32 bits it stands for. Pure function: no
-// window, no locale, no exceptions; any text is safe input.
+// Reads a value given on the command line as the bits it stands for. Pure function: no window,
+// no locale, no exceptions; any text is safe input.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,17 +13,20 @@
 
 namespace tallyvex {
 
-// The 32 bits a VALUE gives, or why it gives none.
-struct CommandLineValue
+// The bits a VALUE gives, or why it gives none.
+template <typename Bits> struct CommandLineValueOf
 {
-    std::uint32_t pattern = 0;
+    Bits pattern = 0;
     std::string error; // empty when the text is a VALUE: what is wrong with it otherwise
 
     bool ok() const { return error.empty(); }
 };
 
-// Reads one VALUE, whose characters are Unicode code points, by how it is written, never by
-// whether a number happens to fit; `mode` is the one given with --mode, if any:
+using CommandLineValue = CommandLineValueOf<ValueBits>;
+
+// Reads one VALUE of `Format`'s width, whose characters are Unicode code points, by how it is
+// written, never by whether a number happens to fit; `mode` is the one given with --mode, if
+// any. For the 32-bit value:
 // - "0x" or "0X" and hex digits, at most 32 bits; "_" or "'" may stand between two digits;
 // - "0b" or "0B" and only binary digits (and those separators), at most 32 bits; but in hex
 //   mode a word such as "0B10" is also hex, and is refused, naming both readings;
@@ -41,6 +45,8 @@ struct CommandLineValue
 // The error is a phrase to follow the VALUE ("has more than 32 bits"), short enough that the
 // refusal stays one line: what is wrong with it and, where a word has two readings, how to
 // write each.
-CommandLineValue ReadCommandLineValue(std::u32string_view text, std::optional<DisplayMode> mode);
+template <typename Format = ValueFormat>
+CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
+    std::u32string_view text, std::optional<DisplayMode> mode);
 
 } // namespace tallyvex

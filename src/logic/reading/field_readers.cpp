@@ -1,6 +1,7 @@
 #include "logic/reading/field_readers.h"
 
 #include "logic/contract/key_codes.h"
+#include "logic/reading/blanks_and_digits.h"
 #include "logic/value/value_layout.h"
 
 #include <algorithm>
@@ -16,19 +17,9 @@ namespace tallyvex {
 
 namespace {
 
-// Every field's bounds lie within this magnitude, so a longer number can stop growing here
-// without changing the clamped result, and no arithmetic below can overflow.
-constexpr std::uint64_t kSaturation = std::uint64_t { 1 } << 32;
-
-// A number field as its reader sees it: its width, its length in each mode, and the lower bound
-// of the unsigned modes, which is the result type's own minimum (the length limit keeps it out
-// of reach).
-struct FieldShape
-{
-    int bits;
-    int FieldLengths::*length;
-    std::int64_t noLowerBound;
-};
+constexpr std::uint64_t kWidest = std::numeric_limits<std::uint64_t>::max();
+constexpr int kWidestBits = std::numeric_limits<std::uint64_t>::digits;
+constexpr std::uint16_t kTenThousand = 10000;
 
 // A decimal number as written: the sign, the integer part (saturated) and the fraction digits.
 struct Decimal
@@ -38,33 +29,20 @@ struct Decimal
     std::string_view fraction;
 };
 
-bool IsBlank(char c)
+// The value of the decimal digit at `i` in a run of them, and 0 beyond its end.
+std::uint64_t DigitAt(std::string_view digits, std::size_t i)
 {
-    return c == ' ' || c == '\t';
+    return i < digits.size() ? static_cast<std::uint64_t>(digits[i] - '0') : 0;
 }
 
-bool IsDigit(char c)
+// Every field's bounds lie within the widest integer, so a longer number can stop growing
+// there without changing the clamped result.
+std::uint64_t SaturatingAppend(std::uint64_t number, std::uint64_t digit)
 {
-    return c >= '0' && c <= '9';
-}
-
-std::uint64_t DigitValue(char c)
-{
-    return static_cast<std::uint64_t>(c - '0');
-}
-
-std::size_t SkipBlanks(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size() && IsBlank(text[pos]))
-        ++pos;
-    return pos;
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size() && IsDigit(text[pos]))
-        ++pos;
-    return pos;
+    constexpr std::uint64_t kAlwaysGrows = (kWidest - 9) / 10;
+    if (number <= kAlwaysGrows)
+        return number * 10 + digit;
+    return number > (kWidest - digit) / 10 ? kWidest : number * 10 + digit;
 }
 
 // The number at the start of the text; whatever follows it is ignored.
@@ -78,14 +56,14 @@ std::optional<Decimal> ParseLeadingDecimal(std::string_view text)
     }
 
     const std::size_t wholeStart = pos;
-    const std::size_t wholeEnd = SkipDigits(text, wholeStart);
+    const std::size_t wholeEnd = DigitsEnd(text, wholeStart);
     for (pos = wholeStart; pos < wholeEnd; ++pos)
-        number.whole = std::min(number.whole * 10 + DigitValue(text[pos]), kSaturation);
+        number.whole = SaturatingAppend(number.whole, static_cast<std::uint64_t>(text[pos] - '0'));
 
     if (pos < text.size() && text[pos] == '.') {
         const std::size_t fractionStart = pos + 1;
         number.fraction
-            = text.substr(fractionStart, SkipDigits(text, fractionStart) - fractionStart);
+            = text.substr(fractionStart, DigitsEnd(text, fractionStart) - fractionStart);
     }
 
     if (wholeEnd == wholeStart && number.fraction.empty())
@@ -104,121 +82,125 @@ bool RoundsUp(std::string_view dropped, bool keptIsOdd)
     return aboveHalf || keptIsOdd;
 }
 
-// The magnitude in units of 10^-places, computed on the digits so that no binary rounding
-// can move a half.
-std::uint64_t ScaledMagnitude(const Decimal& number, std::size_t places)
+// The number kept to `places` (0 or 4) decimal places, rounded on the digits so that no binary
+// rounding can move a half.
+ValueReading Rounded(const Decimal& number, std::size_t places)
 {
-    std::uint64_t scaled = number.whole;
-    for (std::size_t i = 0; i < places; ++i) {
-        const std::uint64_t digit = i < number.fraction.size() ? DigitValue(number.fraction[i]) : 0;
-        scaled = scaled * 10 + digit;
-    }
+    std::uint64_t kept = 0;
+    std::uint64_t scale = 1;
+    for (std::size_t i = 0; i < places; ++i, scale *= 10)
+        kept = kept * 10 + DigitAt(number.fraction, i);
+    std::uint64_t whole = number.whole;
     const std::string_view dropped
         = number.fraction.substr(std::min(places, number.fraction.size()));
-    if (RoundsUp(dropped, scaled % 2 == 1))
-        ++scaled;
-    return scaled;
+    if (RoundsUp(dropped, (places == 0 ? whole : kept) % 2 == 1) && ++kept == scale) {
+        kept = 0;
+        whole = whole == kWidest ? whole : whole + 1;
+    }
+    return { whole, static_cast<std::uint16_t>(kept * (kTenThousand / scale)), number.negative };
 }
 
-std::int64_t ReadDecimal(std::string_view text, std::size_t places)
+// The digits of a whole bit pattern of the value: eight hex digits fill 32 bits, and the top
+// bit is the sign, as the field shows it.
+ValueReading ReadPattern(std::string_view text, int radix, int valueBits)
 {
-    const std::optional<Decimal> number = ParseLeadingDecimal(text);
-    if (!number)
-        return 0;
-    const auto magnitude = static_cast<std::int64_t>(ScaledMagnitude(*number, places));
-    return number->negative ? -magnitude : magnitude;
-}
-
-// The digits of a whole bit pattern: eight hex digits fill 32 bits, and the top bit is the
-// sign, as the field shows it.
-std::int64_t ReadPattern(std::string_view text, int radix)
-{
-    std::uint32_t bits = 0;
+    const std::uint64_t mask = kWidest >> (kWidestBits - valueBits);
+    std::uint64_t bits = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, bits, radix);
-    if (error != std::errc {} || stop != end)
-        return 0;
-    return static_cast<std::int32_t>(bits);
+    if (error != std::errc {} || stop != end || bits > mask)
+        return {};
+    const bool negative = (bits >> (valueBits - 1) & 1) != 0;
+    return { negative ? (0 - bits) & mask : bits, 0, negative };
 }
 
-std::int64_t PowerOfTen(std::size_t exponent)
+// Beyond `highest` in magnitude: clamped to it.
+void ClampMagnitude(ValueReading& reading, std::uint64_t highest)
 {
-    std::int64_t power = 1;
-    for (std::size_t i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
+    if (reading.whole > highest || (reading.whole == highest && reading.tenThousandths > 0))
+        reading = { highest, 0, reading.negative };
 }
 
-// Shared by the three integer readers: `places` is how many decimal places the result keeps.
-// The bounds follow from the field's width: 0 to 2^bits - 1, or the signed half of that.
-std::int64_t ReadField(
-    const FieldShape& field, DisplayMode mode, std::string_view text, std::size_t places)
+// Shared by the three integer readers of a value of `valueBits` bits: a field of `bits` bits,
+// whose reading keeps `places` decimal places. The length and the bounds follow from the
+// field's width: 0 to 2^bits - 1, or the signed half of that; the unsigned modes have no lower
+// bound (a pasted negative number reads as itself).
+ValueReading ReadField(
+    int bits, int valueBits, DisplayMode mode, std::string_view text, std::size_t places)
 {
     const DisplayModeTraits& traits = TraitsOf(mode);
-    if (text.empty())
-        text = "0";
-    if (text.size() > static_cast<std::size_t>(traits.lengths.*field.length))
-        return 0;
-
-    const std::int64_t scale = PowerOfTen(places);
-    const std::int64_t value
-        = traits.radix == 10 ? ReadDecimal(text, places) : ReadPattern(text, traits.radix) * scale;
-    const std::int64_t count = std::int64_t { 1 } << field.bits;
-    const std::int64_t low = traits.isSigned ? -(count / 2) * scale : field.noLowerBound;
-    const std::int64_t high = (traits.isSigned ? count / 2 - 1 : count - 1) * scale;
-    return std::clamp(value, low, high);
+    if (text.size() > static_cast<std::size_t>(FieldLengthIn(traits, bits)))
+        return {};
+    ValueReading reading;
+    if (traits.radix != 10) {
+        reading = ReadPattern(text, traits.radix, valueBits);
+    } else if (const std::optional<Decimal> number = ParseLeadingDecimal(text)) {
+        reading = Rounded(*number, places);
+    }
+    const std::uint64_t count = kWidest >> (kWidestBits - bits); // 2^bits - 1
+    if (!reading.negative)
+        ClampMagnitude(reading, traits.isSigned ? count / 2 : count);
+    else if (traits.isSigned)
+        ClampMagnitude(reading, count / 2 + 1);
+    return reading;
 }
 
-template <typename Result>
-constexpr std::int64_t kNoLowerBound = std::numeric_limits<Result>::min();
-
-constexpr FieldShape kByte { BitsPerByte, &FieldLengths::byte, kNoLowerBound<std::int16_t> };
-constexpr FieldShape kWord { BitsPerWord, &FieldLengths::word, kNoLowerBound<std::int32_t> };
-constexpr FieldShape kLong { BitsPerValue, &FieldLengths::value, kNoLowerBound<std::int64_t> };
-
-constexpr std::int64_t kTenThousand = 10000;
-
-constexpr std::string_view kFloatBlanks = " \t\n\v\f\r";
-
-std::string_view Trim(std::string_view text)
+// A reading of a byte or a word, which keeps no decimal places, as the integer it is.
+std::int32_t WholeNumber(const ValueReading& reading)
 {
-    const std::size_t first = text.find_first_not_of(kFloatBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(kFloatBlanks);
-    return text.substr(first, last - first + 1);
+    const auto magnitude = static_cast<std::int32_t>(reading.whole);
+    return reading.negative ? -magnitude : magnitude;
 }
 
 } // namespace
 
 std::int16_t StringToByte(DisplayMode mode, std::string_view text)
 {
-    return static_cast<std::int16_t>(ReadField(kByte, mode, text, 0));
+    return static_cast<std::int16_t>(
+        WholeNumber(ReadField(BitsPerByte, BitsPerValue, mode, text, 0)));
 }
 
 std::int32_t StringToWord(DisplayMode mode, std::string_view text)
 {
-    return static_cast<std::int32_t>(ReadField(kWord, mode, text, 0));
+    return WholeNumber(ReadField(BitsPerWord, BitsPerValue, mode, text, 0));
+}
+
+template <typename Format> ValueReading ReadValueField(DisplayMode mode, std::string_view text)
+{
+    return ReadField(Format::totalBits, Format::totalBits, mode, text, 4);
 }
 
 std::int64_t StringTotLong(DisplayMode mode, std::string_view text)
 {
-    return ReadField(kLong, mode, text, 4);
+    // Within the 32-bit field's length no whole part comes near the limits of the count.
+    const ValueReading reading = ReadValueField<Binary32>(mode, text);
+    const auto count
+        = static_cast<std::int64_t>(reading.whole) * kTenThousand + reading.tenThousandths;
+    return reading.negative ? -count : count;
 }
 
-std::uint32_t LongPattern(std::int64_t tLong)
+template <typename Format> typename Format::Bits PatternOf(const ValueReading& reading)
 {
-    std::int64_t whole = tLong / kTenThousand;
-    std::int64_t rest = tLong % kTenThousand;
-    if (rest < 0) {
-        rest += kTenThousand;
-        --whole;
-    }
-    if (rest > kTenThousand / 2 || (rest == kTenThousand / 2 && whole % 2 != 0))
+    constexpr std::uint16_t half = kTenThousand / 2;
+    std::uint64_t whole = reading.whole;
+    if (reading.tenThousandths > half || (reading.tenThousandths == half && whole % 2 != 0))
         ++whole;
-    // Two's complement keeps the low 32 bits whether the integer is read signed or unsigned.
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole));
+    // Two's complement keeps the low bits whether the integer is read signed or unsigned.
+    return static_cast<typename Format::Bits>(reading.negative ? 0 - whole : whole);
 }
+
+Binary32::Bits LongPattern(std::int64_t tLong)
+{
+    const auto pattern = static_cast<std::uint64_t>(tLong);
+    const std::uint64_t magnitude = tLong < 0 ? 0 - pattern : pattern;
+    return PatternOf<Binary32>({ magnitude / kTenThousand,
+        static_cast<std::uint16_t>(magnitude % kTenThousand), tLong < 0 });
+}
+
+template ValueReading ReadValueField<Binary32>(DisplayMode, std::string_view);
+template Binary32::Bits PatternOf<Binary32>(const ValueReading&);
+template ValueReading ReadValueField<Binary64>(DisplayMode, std::string_view);
+template Binary64::Bits PatternOf<Binary64>(const ValueReading&);
 
 bool IsBelowOne(std::string_view number, std::chars_format format)
 {
@@ -252,21 +234,24 @@ bool IsBelowOne(std::string_view number, std::chars_format format)
     return (hex ? 4 * order : order) + exponent <= 0;
 }
 
-float StringToFloat(std::string_view text)
+template <typename Format> typename Format::Float StringToFloat(std::string_view text)
 {
-    const std::string_view number = Trim(text);
+    using Float = typename Format::Float;
+    const std::string_view number = WithoutBlanks(text);
     if (number.empty())
-        return 0.0f;
+        return 0;
     const char* const end = number.data() + number.size();
-    float value = 0.0f;
+    Float value = 0;
     const auto [stop, error] = std::from_chars(number.data(), end, value);
     if (error != std::errc {} || stop != end)
-        return 0.0f;
+        return 0;
     // The sign of a NaN is not promised by every library, and the field shows it.
     if (std::isnan(value))
-        return std::copysign(value, number.front() == '-' ? -1.0f : 1.0f);
+        return std::copysign(value, number.front() == '-' ? Float { -1 } : Float { 1 });
     return value;
 }
+
+template float StringToFloat<Binary32>(std::string_view);
 
 std::int16_t FilterKey(std::int16_t KeyAscii, KeyClass keys)
 {

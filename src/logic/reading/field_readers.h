@@ -4,6 +4,7 @@
 // Pure functions: no window, no locale, no exceptions; any text of any length is safe input.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <charconv>
 #include <cstdint>
@@ -33,7 +34,26 @@ std::int64_t StringTotLong(DisplayMode mode, std::string_view text);
 // count rounded to an integer with halves to even, in two's complement. Counts above the
 // signed range take the unsigned reading, so 2147483648 and -2147483648 (times 10000) give the
 // same bits; the sign comes from the rounded integer, so -0.4 gives 0.
-std::uint32_t LongPattern(std::int64_t tLong);
+Binary32::Bits LongPattern(std::int64_t tLong);
+
+// The value field's text read as StringTotLong reads it, for a value of `Format`'s width (read
+// for Binary32 and Binary64): the sign, the whole part and the four decimal places apart, so
+// that no count of ten-thousandths has to hold the widest value. The field's length and range
+// follow from the width: 16, 20 and 20 characters and the ranges of 64 bits for a 64-bit value.
+struct ValueReading
+{
+    std::uint64_t whole = 0;
+    std::uint16_t tenThousandths = 0; // 0 to 9999
+    bool negative = false;
+};
+
+template <typename Format = ValueFormat>
+ValueReading ReadValueField(DisplayMode mode, std::string_view text);
+
+// The bits of `Format` that a reading stands for, as LongPattern makes them: rounded to an
+// integer with halves to even, in two's complement, cut to the width.
+template <typename Format = ValueFormat>
+typename Format::Bits PatternOf(const ValueReading& reading);
 
 // For a float text that std::from_chars finds beyond the single range, whether it lies below
 // it (the nearest single is then zero) rather than above: whether `number`, digits with an
@@ -42,10 +62,12 @@ std::uint32_t LongPattern(std::int64_t tLong);
 // mantissa without a non-zero digit is below one; an exponent of any length is safe.
 bool IsBelowOne(std::string_view number, std::chars_format format);
 
-// Reads the float field's whole text, surrounding blanks ignored, as the nearest single:
-// "1.5", "-2", "1e3", "INF", "-INF", "NAN", "-NAN"; "-0" gives negative zero. An empty text,
-// a text that is not entirely one number, or a magnitude beyond the single range reads 0.
-float StringToFloat(std::string_view text);
+// Reads the float field's whole text, surrounding blanks ignored, as the nearest float of
+// `Format`: "1.5", "-2", "1e3", "INF", "-INF", "NAN", "-NAN"; "-0" gives negative zero. An
+// empty text, a text that is not entirely one number, or a magnitude beyond the format's range
+// reads 0.
+template <typename Format = ValueFormat>
+typename Format::Float StringToFloat(std::string_view text);
 
 // The characters a field admits: those of a display mode, or those of the float field.
 struct KeyClass

@@ -2,34 +2,29 @@
 
 #include "logic/charset/single_byte_charset.h"
 #include "logic/charset/utf8_text.h"
+#include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/field_readers.h"
 #include "logic/value/c_literal.h"
 #include "logic/value/field_texts.h"
+#include "logic/value/format_names.h"
+#include "logic/value/value_layout.h"
 
 #include <algorithm>
 #include <bit>
 #include <cctype>
 #include <charconv>
 #include <cstddef>
-#include <vector>
+#include <limits>
 
 namespace tallyvex {
 
 namespace {
 
-// Beyond every field: a longer number stops growing here, and no arithmetic can overflow.
-constexpr std::uint64_t kSaturation = std::uint64_t { 1 } << 40;
-
-constexpr std::uint32_t kSignBit = 0x80000000u;
-
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
+// Beyond every field: a longer number stops growing here, and no arithmetic can overflow (a
+// magnitude times a radix of at most 16, or a difference of two, stays a signed 64-bit one).
+constexpr int kSaturationBits = BitsPerValue + 8;
+static_assert(kSaturationBits + 5 < 63, "a value this wide needs wider arithmetic here");
+constexpr std::uint64_t kSaturation = std::uint64_t { 1 } << kSaturationBits;
 
 bool StartsWithEither(std::string_view text, std::string_view lower, std::string_view upper)
 {
@@ -52,70 +47,7 @@ std::string UpperCase(std::string text)
 
 bool IsDecimalDigit(char c)
 {
-    return c >= '0' && c <= '9';
-}
-
-bool IsDigitOf(char c, int radix)
-{
-    if (radix == 2)
-        return c == '0' || c == '1';
-    if (radix == 10)
-        return IsDecimalDigit(c);
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-std::uint64_t DigitValue(char c)
-{
-    const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return static_cast<std::uint64_t>(IsDecimalDigit(lower) ? lower - '0' : lower - 'a' + 10);
-}
-
-// What may join digit groups: code joins them anywhere with "_" or "'"; people join groups of
-// three with commas and spaces, which hex and binary digits take in any grouping but the comma.
-struct Separator
-{
-    std::string_view text;
-    bool groupsOfThree;
-};
-
-constexpr Separator kSeparators[] = { { "_", false }, { "'", false }, { ",", true }, { " ", true },
-    { "\u00A0", true }, { "\u2009", true }, { "\u202F", true } };
-
-const Separator* SeparatorAt(std::string_view text, std::size_t pos)
-{
-    for (const Separator& separator : kSeparators) {
-        if (text.substr(pos).starts_with(separator.text))
-            return &separator;
-    }
-    return nullptr;
-}
-
-// The digits of `text` when it is digit groups of `radix` joined by single separators.
-std::optional<std::string> GroupedDigits(std::string_view text, int radix)
-{
-    std::string digits;
-    std::vector<std::size_t> groups { 0 };
-    bool spaced = false;
-    for (std::size_t pos = 0; pos < text.size();) {
-        if (IsDigitOf(text[pos], radix)) {
-            digits += text[pos++];
-            ++groups.back();
-            continue;
-        }
-        const Separator* separator = SeparatorAt(text, pos);
-        if (!separator || groups.back() == 0 || (separator->text == "," && radix != 10))
-            return std::nullopt;
-        spaced = spaced || separator->groupsOfThree;
-        groups.push_back(0);
-        pos += separator->text.size();
-    }
-    if (groups.back() == 0)
-        return std::nullopt;
-    if (spaced && radix == 10
-        && (groups.front() > 3
-            || std::any_of(groups.begin() + 1, groups.end(), [](std::size_t n) { return n != 3; })))
-        return std::nullopt;
-    return digits;
+    return IsDigitOf(c, 10);
 }
 
 // Removes a C integer suffix: u, l, ul, lu, ll, ull or llu, in any case.
@@ -141,8 +73,9 @@ struct WrittenInteger
     {
         std::uint64_t value = 0;
         for (const char digit : digits)
-            value = std::min(
-                value * static_cast<std::uint64_t>(radix) + DigitValue(digit), kSaturation);
+            value = std::min(value * static_cast<std::uint64_t>(radix)
+                    + static_cast<std::uint64_t>(*DigitValue(digit, radix)),
+                kSaturation);
         return value;
     }
 };
@@ -155,7 +88,7 @@ std::optional<WrittenInteger> ReadInteger(std::string_view text, int fieldRadix)
         text.remove_prefix(1);
     }
     const auto withDigits = [&number](std::string_view digits, int radix) {
-        std::optional<std::string> grouped = GroupedDigits(digits, radix);
+        std::optional<std::string> grouped = GroupedDigits(digits, radix, WrittenSeparators);
         if (!grouped)
             return std::optional<WrittenInteger>();
         number.digits = std::move(*grouped);
@@ -164,8 +97,9 @@ std::optional<WrittenInteger> ReadInteger(std::string_view text, int fieldRadix)
     };
     if (StartsWithEither(text, "0x", "0X"))
         return withDigits(WithoutIntegerSuffix(text.substr(2)), 16);
-    // 0B10 is how the hex fields write 0x0B10, so in hex mode only code's 0b starts binary.
-    if (text.starts_with("0b") || (text.starts_with("0B") && fieldRadix != 16)) {
+    // 0B10 is how the hex fields write 0x0B10, so where B is a digit only code's 0b starts
+    // binary.
+    if (text.starts_with("0b") || (text.starts_with("0B") && !IsDigitOf('B', fieldRadix))) {
         if (auto binary = withDigits(WithoutIntegerSuffix(text.substr(2)), 2))
             return binary;
     }
@@ -179,20 +113,20 @@ std::optional<std::int64_t> Difference(std::string_view text)
 {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')')
         return std::nullopt;
-    const std::string_view inside = Trimmed(text.substr(1, text.size() - 2));
+    const std::string_view inside = WithoutBlanks(text.substr(1, text.size() - 2));
     const std::size_t minus = inside.find('-', 1);
     if (minus == std::string_view::npos)
         return std::nullopt;
-    const std::string_view left = Trimmed(inside.substr(0, minus));
-    const std::string_view right = Trimmed(inside.substr(minus + 1));
+    const std::string_view left = WithoutBlanks(inside.substr(0, minus));
+    const std::string_view right = WithoutBlanks(inside.substr(minus + 1));
     std::int64_t a = 0;
     std::int64_t b = 0;
     const auto leftRead = std::from_chars(left.data(), left.data() + left.size(), a);
     const auto rightRead = std::from_chars(right.data(), right.data() + right.size(), b);
     if (leftRead.ec != std::errc {} || leftRead.ptr != left.data() + left.size()
         || rightRead.ec != std::errc {} || rightRead.ptr != right.data() + right.size()
-        || right.front() == '-' || a < -(std::int64_t { 1 } << 40)
-        || b > (std::int64_t { 1 } << 40))
+        || right.front() == '-' || a < -static_cast<std::int64_t>(kSaturation)
+        || b > static_cast<std::int64_t>(kSaturation))
         return std::nullopt;
     return a - b;
 }
@@ -219,19 +153,13 @@ std::string Refused(std::string_view why)
     return "Not pasted: " + std::string(why);
 }
 
-int LengthOf(const DisplayModeTraits& traits, int bits)
+// A number of the field's range as the field writes it.
+std::string FieldNumber(std::int64_t value, DisplayMode mode, int bits)
 {
-    return bits == 8 ? traits.lengths.byte
-        : bits == 16 ? traits.lengths.word
-                     : traits.lengths.value;
+    return NumberText(value, bits, mode);
 }
 
-std::string FieldNumber(std::int64_t value, const DisplayModeTraits& traits, int bits)
-{
-    return traits.radix == 16 ? DecToHex(value, bits / 4) : DecimalText(value);
-}
-
-// The exponent after e or p, saturated: beyond any single either way.
+// The exponent after e or p, saturated: beyond any float either way.
 std::optional<long> ExponentOf(std::string_view text)
 {
     bool negative = false;
@@ -281,7 +209,7 @@ std::string WhyNoInteger(std::string_view text, const DisplayModeTraits& traits)
     if (traits.radix == 10 && text.find(',') != std::string_view::npos)
         return Refused("in " + Quoted(text)
             + " the comma does not join groups of three digits; it is never a decimal point.");
-    if (traits.radix == 10 && GroupedDigits(number, 16))
+    if (traits.radix == 10 && GroupedDigits(number, 16, WrittenSeparators))
         return Refused(Quoted(text) + " is not decimal: write " + hex + " for hex, or choose Hex.");
     return Refused(Quoted(text) + " is not a number in " + std::string(traits.caption) + " mode.");
 }
@@ -296,26 +224,28 @@ std::string WithinLength(std::string digits, std::size_t length)
 
 // Floats
 
-struct FloatReading
+template <typename Format> struct FloatReading
 {
-    std::optional<std::uint32_t> bits;
+    std::optional<typename Format::Bits> bits;
     std::string text; // the decimal digits as the field reads them, when the text was decimal
     std::string refusal;
 };
 
-std::optional<std::uint32_t> BitCastPattern(std::string_view text)
+template <typename Format>
+std::optional<typename Format::Bits> BitCastPattern(std::string_view text)
 {
     if (text.starts_with("std::"))
         text.remove_prefix(5);
-    constexpr std::string_view opening = "bit_cast<float>(";
+    const std::string opening = "bit_cast<" + std::string(FormatNames<Format>::cType) + ">(";
     if (!text.starts_with(opening) || !text.ends_with(')'))
         return std::nullopt;
     const std::string_view inside
-        = Trimmed(text.substr(opening.size(), text.size() - opening.size() - 1));
+        = WithoutBlanks(text.substr(opening.size(), text.size() - opening.size() - 1));
     const std::optional<WrittenInteger> pattern = ReadInteger(inside, 10);
-    if (!pattern || pattern->negative || pattern->Magnitude() > 0xFFFFFFFFu)
+    if (!pattern || pattern->negative
+        || pattern->Magnitude() > std::numeric_limits<typename Format::Bits>::max())
         return std::nullopt;
-    return static_cast<std::uint32_t>(pattern->Magnitude());
+    return static_cast<typename Format::Bits>(pattern->Magnitude());
 }
 
 // A mantissa and its digits before and after the point.
@@ -333,15 +263,30 @@ Mantissa Split(std::string_view mantissa)
         point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1) };
 }
 
-FloatReading OutOfRange(bool large, bool negative, std::string_view text)
+template <typename Format> typename Format::Bits SignOf(bool negative)
+{
+    return negative ? Format::signBit : 0;
+}
+
+template <typename Format> FloatReading<Format> NotANumber(std::string_view text)
+{
+    return { {}, {}, Refused(Quoted(text) + " is not a number.") };
+}
+
+template <typename Format>
+FloatReading<Format> OutOfRange(bool large, bool negative, std::string_view text)
 {
     if (large)
         return { {}, {},
-            Refused(Quoted(text) + " is beyond the single range (largest 3.40282346638529E+38).") };
-    return { negative ? kSignBit : 0u, {}, {} };
+            Refused(Quoted(text) + " is beyond the " + std::string(FormatNames<Format>::name)
+                + " range (largest "
+                + SingleToText<Format>(std::numeric_limits<typename Format::Float>::max())
+                + ").") };
+    return { SignOf<Format>(negative), {}, {} };
 }
 
-FloatReading ReadHexFloat(std::string_view digits, bool negative, std::string_view text)
+template <typename Format>
+FloatReading<Format> ReadHexFloat(std::string_view digits, bool negative, std::string_view text)
 {
     const std::size_t p = digits.find_first_of("pP");
     const auto [mantissa, whole, fraction] = Split(digits.substr(0, p));
@@ -349,31 +294,33 @@ FloatReading ReadHexFloat(std::string_view digits, bool negative, std::string_vi
         return std::all_of(part.begin(), part.end(), [](char c) { return IsDigitOf(c, 16); });
     };
     if (!hex(whole) || !hex(fraction) || whole.size() + fraction.size() == 0)
-        return { {}, {}, Refused(Quoted(text) + " is not a number.") };
+        return NotANumber<Format>(text);
     if (p == std::string_view::npos)
         return { {}, {},
             Refused(Quoted(text) + " is a hex integer: a hex float needs its exponent (0x"
-                + std::string(mantissa) + "p+0), and the 32-bit field takes bit patterns.") };
+                + std::string(mantissa) + "p+0), and the " + std::to_string(Format::totalBits)
+                + "-bit field takes bit patterns.") };
     const std::optional<long> exponent = ExponentOf(digits.substr(p + 1));
     if (!exponent)
-        return { {}, {}, Refused(Quoted(text) + " is not a number.") };
-    float value = 0;
+        return NotANumber<Format>(text);
+    typename Format::Float value = 0;
     const auto [end, error] = std::from_chars(
         digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
     if (error == std::errc::result_out_of_range)
-        return OutOfRange(!IsBelowOne(digits, std::chars_format::hex), negative, text);
+        return OutOfRange<Format>(!IsBelowOne(digits, std::chars_format::hex), negative, text);
     if (error != std::errc {} || end != digits.data() + digits.size())
-        return { {}, {}, Refused(Quoted(text) + " is not a number.") };
-    return { std::bit_cast<std::uint32_t>(value) | (negative ? kSignBit : 0u), {}, {} };
+        return NotANumber<Format>(text);
+    return { std::bit_cast<typename Format::Bits>(value) | SignOf<Format>(negative), {}, {} };
 }
 
-FloatReading ReadDecimalFloat(std::string_view body, bool negative, std::string_view text)
+template <typename Format>
+FloatReading<Format> ReadDecimalFloat(std::string_view body, bool negative, std::string_view text)
 {
     const std::size_t e = body.find_first_of("eE");
     const auto [mantissa, whole, fraction] = Split(body.substr(0, e));
     const std::size_t point = mantissa.find('.');
     const std::optional<std::string> wholeDigits
-        = whole.empty() ? std::string() : GroupedDigits(whole, 10);
+        = whole.empty() ? std::string() : GroupedDigits(whole, 10, WrittenSeparators);
     const bool fractionDigits = std::all_of(fraction.begin(), fraction.end(), IsDecimalDigit);
     const std::optional<long> exponent
         = e == std::string_view::npos ? 0L : ExponentOf(body.substr(e + 1));
@@ -384,30 +331,30 @@ FloatReading ReadDecimalFloat(std::string_view body, bool negative, std::string_
                 Refused("in " + Quoted(text)
                     + " the comma does not join groups of three digits; the decimal point is "
                       "\".\".") };
-        return { {}, {}, Refused(Quoted(text) + " is not a number.") };
+        return NotANumber<Format>(text);
     }
-    FloatReading reading;
+    FloatReading<Format> reading;
     reading.text = (negative ? "-" : "") + *wholeDigits;
     if (point != std::string_view::npos)
         reading.text += "." + std::string(fraction);
     if (e != std::string_view::npos)
         reading.text += std::string(body.substr(e));
-    float value = 0;
+    typename Format::Float value = 0;
     const char* const start = reading.text.data() + (negative ? 1 : 0);
     const char* const end = reading.text.data() + reading.text.size();
     const auto [stop, error] = std::from_chars(start, end, value);
     if (error == std::errc::result_out_of_range)
-        return OutOfRange(
+        return OutOfRange<Format>(
             !IsBelowOne(std::string_view(start, end), std::chars_format::general), negative, text);
     if (error != std::errc {} || stop != end)
-        return { {}, {}, Refused(Quoted(text) + " is not a number.") };
-    reading.bits = std::bit_cast<std::uint32_t>(value) | (negative ? kSignBit : 0u);
+        return NotANumber<Format>(text);
+    reading.bits = std::bit_cast<typename Format::Bits>(value) | SignOf<Format>(negative);
     return reading;
 }
 
-FloatReading ReadFloat(std::string_view text)
+template <typename Format> FloatReading<Format> ReadFloat(std::string_view text)
 {
-    if (const std::optional<std::uint32_t> pattern = BitCastPattern(text))
+    if (const auto pattern = BitCastPattern<Format>(text))
         return { pattern, {}, {} };
     std::string_view body = text;
     const bool negative = body.starts_with('-');
@@ -415,23 +362,24 @@ FloatReading ReadFloat(std::string_view text)
         body.remove_prefix(1);
     const bool hex = StartsWithEither(body, "0x", "0X");
     // The suffix follows a digit or a point; in a hex float, only the exponent's digits.
-    if (body.size() > 1 && (body.back() == 'f' || body.back() == 'F')
+    const std::string_view suffix = FormatNames<Format>::cSuffix;
+    if (!suffix.empty() && body.size() > 1 && SameLetters(body.substr(body.size() - 1), suffix)
         && (IsDecimalDigit(body[body.size() - 2]) || body[body.size() - 2] == '.')
         && (!hex || body.find_first_of("pP") != std::string_view::npos))
         body.remove_suffix(1);
-    const std::uint32_t sign = negative ? kSignBit : 0u;
+    const typename Format::Bits sign = SignOf<Format>(negative);
     if (SameLetters(body, "inf") || SameLetters(body, "infinity"))
-        return { 0x7F800000u | sign, {}, {} };
+        return { Format::infinity | sign, {}, {} };
     if (SameLetters(body, "nan"))
-        return { 0x7FC00000u | sign, {}, {} };
+        return { Format::quietNaN | sign, {}, {} };
     if (hex)
-        return ReadHexFloat(body.substr(2), negative, text);
-    return ReadDecimalFloat(body, negative, text);
+        return ReadHexFloat<Format>(body.substr(2), negative, text);
+    return ReadDecimalFloat<Format>(body, negative, text);
 }
 
-std::uint32_t FieldReads(std::string_view text)
+template <typename Format> typename Format::Bits FieldReads(std::string_view text)
 {
-    return std::bit_cast<std::uint32_t>(StringToFloat(text));
+    return std::bit_cast<typename Format::Bits>(StringToFloat<Format>(text));
 }
 
 } // namespace
@@ -439,7 +387,7 @@ std::uint32_t FieldReads(std::string_view text)
 PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits)
 {
     const DisplayModeTraits& traits = TraitsOf(mode);
-    const std::string_view text = Trimmed(pasted);
+    const std::string_view text = WithoutBlanks(pasted);
     if (pasted.empty())
         return {};
     std::optional<WrittenInteger> written = ReadInteger(text, traits.radix);
@@ -462,35 +410,40 @@ PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits)
     if (value < low || value > high)
         return { {},
             Refused(Quoted(text) + " is beyond this field, which holds "
-                + FieldNumber(low, traits, bits) + " to " + FieldNumber(high, traits, bits) + "."),
+                + FieldNumber(low, mode, bits) + " to " + FieldNumber(high, mode, bits) + "."),
             {} };
     if (written->radix != traits.radix || pattern)
-        return { traits.radix == 16 ? DecToHex(value, 0) : DecimalText(value), {}, {} };
+        return { IntegerText(value, traits.radix), {}, {} };
     const bool minus = written->negative && value != 0;
-    const auto length = static_cast<std::size_t>(LengthOf(traits, bits) - (minus ? 1 : 0));
+    const auto length = static_cast<std::size_t>(FieldLengthIn(traits, bits) - (minus ? 1 : 0));
     return { (minus ? "-" : "") + UpperCase(WithinLength(written->digits, length)), {}, {} };
 }
 
-PasteReading PastedFloat(std::string_view pasted)
+template <typename Format>
+PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted)
 {
-    const std::string_view text = Trimmed(pasted);
+    const std::string_view text = WithoutBlanks(pasted);
     if (pasted.empty())
         return {};
     if (text.empty())
         return { {}, Refused("the text holds no number."), {} };
-    const FloatReading reading = ReadFloat(text);
+    const FloatReading<Format> reading = ReadFloat<Format>(text);
     if (!reading.bits)
         return { {}, reading.refusal, {} };
-    const std::uint32_t bits = *reading.bits;
-    if (!reading.text.empty() && FieldReads(reading.text) == bits)
+    const typename Format::Bits bits = *reading.bits;
+    if (!reading.text.empty() && FieldReads<Format>(reading.text) == bits)
         return { reading.text, {}, {} };
     // The field's own text of the bits; negative zero, which the field writes as 0, keeps its sign.
-    PasteReading landing { bits == kSignBit ? "-0" : SingleToText(std::bit_cast<float>(bits)), {},
-        {} };
-    if (FieldReads(landing.lands) != bits)
+    PasteReadingOf<typename Format::Bits> landing { bits == Format::signBit
+            ? "-0"
+            : SingleToText<Format>(std::bit_cast<typename Format::Float>(bits)),
+        {}, {} };
+    if (FieldReads<Format>(landing.lands) != bits)
         landing.exactBits = bits;
     return landing;
 }
+
+template PasteReading PastedFloat<Binary32>(std::string_view);
 
 PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::string_view after,
     const std::function<PasteReading(std::string_view)>& read)
@@ -514,7 +467,7 @@ PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::s
 
 PasteReading PastedCharacters(std::string_view pasted)
 {
-    std::optional<std::string> codes = StringLiteralCodes(Trimmed(pasted));
+    std::optional<std::string> codes = StringLiteralCodes(WithoutBlanks(pasted));
     if (!codes)
         return { std::string(pasted), {}, {} };
     codes->erase(std::min(codes->find('\0'), codes->size()));

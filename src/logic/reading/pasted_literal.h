@@ -5,6 +5,7 @@
 // read only in part, or as a different number, is refused with the reason, and nothing lands.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,16 +16,18 @@
 namespace tallyvex {
 
 // What a paste puts into a field: the text that lands, or why nothing does.
-struct PasteReading
+template <typename Bits> struct PasteReadingOf
 {
     std::string lands; // UTF-8
     std::string refusal; // one line; empty when the text lands
     // The float field's bits where the text that lands reads back as other bits: a NaN's
     // payload, which no text of the field carries.
-    std::optional<std::uint32_t> exactBits;
+    std::optional<Bits> exactBits;
 };
 
-// An integer field of `bits` bits (8, 16 or 32) in display mode `mode`. Read, surrounding
+using PasteReading = PasteReadingOf<ValueBits>;
+
+// An integer field of `bits` bits (8, 16 or the value's) in display mode `mode`. Read, surrounding
 // blanks ignored:
 // - the field's own digits, with a sign in the decimal modes ("+1" too) and a C suffix (u, l,
 //   ul, lu, ll, ull, llu, any case); in hex mode also an h suffix ("0FFh");
@@ -39,13 +42,14 @@ struct PasteReading
 // this mode, a fraction or a point, an exponent form, and any other text.
 PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits);
 
-// The float field. Read, surrounding blanks ignored, with a sign ("+" too) and an f or F
-// suffix: decimal numbers (digit groups as above before the point), hex floats
-// ("0x1.921fb6p+1", read exactly), INF, INFINITY and NAN in any case, and the C++ form of a
-// pattern "std::bit_cast<float>(0x7FC00001u)". A magnitude too small for a single gives the
-// nearest single (zero of the same sign or the smallest subnormal). Refused: a magnitude beyond
-// the largest single, a hex integer without an exponent, and any other text.
-PasteReading PastedFloat(std::string_view pasted);
+// The float field of `Format`. Read, surrounding blanks ignored, with a sign ("+" too) and the
+// type's C suffix (f or F for a single): decimal numbers (digit groups as above before the
+// point), hex floats ("0x1.921fb6p+1", read exactly), INF, INFINITY and NAN in any case, and
+// the C++ form of a pattern "std::bit_cast<float>(0x7FC00001u)". A magnitude too small for the
+// format gives the nearest float (zero of the same sign or the smallest subnormal). Refused: a
+// magnitude beyond the largest float, a hex integer without an exponent, and any other text.
+template <typename Format = ValueFormat>
+PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted);
 
 // A paste amid the field's text, whose parts `before` and `after` stay: `read` (one of the
 // readings above) reads the field's whole text as it would then be, and what lands is the

@@ -2,8 +2,10 @@
 
 #include "logic/charset/single_byte_charset.h"
 #include "logic/charset/utf8_text.h"
+#include "logic/reading/blanks_and_digits.h"
 #include "logic/value/display_mode.h"
 #include "logic/value/field_texts.h"
+#include "logic/value/format_names.h"
 #include "logic/value/value_layout.h"
 
 #include <array>
@@ -17,25 +19,30 @@ namespace tallyvex {
 
 std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode)
 {
-    const std::string text = NumberText(value, bits, mode);
-    switch (mode) {
-    case DisplayMode::Hex:
-        return "0x" + text;
-    case DisplayMode::Unsigned:
-        // A decimal literal beyond int would be long, or unsigned nowhere: say it is unsigned.
-        return value > 2147483647 ? text + "u" : text;
-    case DisplayMode::Signed:
-        // -2147483648 is the negation of 2147483648, which does not fit an int.
-        return text == "-2147483648" ? "(-2147483647 - 1)" : text;
-    }
+    // C's int, as wide on every platform the literals are meant for.
+    constexpr int kIntBits = 32;
+    constexpr std::uint64_t kLargestInt = (std::uint64_t { 1 } << (kIntBits - 1)) - 1;
+    const DisplayModeTraits& traits = TraitsOf(mode);
+    const std::uint64_t smallest = std::uint64_t { 1 } << (bits - 1);
+    // -2147483648 is the negation of 2147483648, which does not fit an int.
+    const auto pattern = static_cast<std::uint64_t>(value);
+    if (traits.isSigned && bits >= kIntBits && pattern == smallest)
+        return "(" + NumberText(static_cast<std::int64_t>(pattern + 1), bits, mode) + " - 1)";
+    const std::string text = std::string(traits.cPrefix) + NumberText(value, bits, mode);
+    // A decimal literal beyond int would be long, or unsigned nowhere: say it is unsigned.
+    if (!traits.isSigned && traits.cPrefix.empty() && pattern > kLargestInt)
+        return text + "u";
     return text;
 }
 
-std::string FloatLiteral(std::uint32_t bits)
+template <typename Format> std::string FloatLiteral(typename Format::Bits bits)
 {
-    const auto value = std::bit_cast<float>(bits);
+    using Names = FormatNames<Format>;
+    const auto value = std::bit_cast<typename Format::Float>(bits);
     if (std::isnan(value))
-        return "std::bit_cast<float>(0x" + DecToHex(bits, 8) + "u)";
+        return "std::bit_cast<" + std::string(Names::cType) + ">(0x"
+            + DecToHex(static_cast<std::int64_t>(bits), Format::totalBits / 4)
+            + std::string(Names::cPatternSuffix) + ")";
     if (std::isinf(value))
         return value < 0 ? "-INFINITY" : "INFINITY";
     std::array<char, 32> digits {};
@@ -47,8 +54,10 @@ std::string FloatLiteral(std::uint32_t bits)
     // "1f" is no literal: a floating literal needs a point or an exponent.
     else if (text.find('.') == std::string::npos)
         text += ".0";
-    return text + "f";
+    return text + std::string(Names::cSuffix);
 }
+
+template std::string FloatLiteral<Binary32>(Binary32::Bits);
 
 std::string StringLiteral(std::string_view codes)
 {
@@ -83,31 +92,21 @@ std::optional<std::pair<unsigned, std::size_t>> EscapedByte(std::u32string_view 
         return std::nullopt;
     if (const std::size_t at = simple.find(text.front()); at != std::u32string_view::npos)
         return std::pair<unsigned, std::size_t> { simpleBytes[at], 1 };
-    const auto digit = [](char32_t c, unsigned radix) -> std::optional<unsigned> {
-        const unsigned value = c >= U'0' && c <= U'9' ? static_cast<unsigned>(c - U'0')
-            : c >= U'a' && c <= U'f'                  ? static_cast<unsigned>(c - U'a' + 10)
-            : c >= U'A' && c <= U'F'                  ? static_cast<unsigned>(c - U'A' + 10)
-                                                      : 16;
-        return value < radix ? std::optional<unsigned>(value) : std::nullopt;
-    };
     // Octal takes up to three digits; hex every digit that follows, as C reads them.
     const bool hex = text.front() == U'x';
-    const unsigned radix = hex ? 16 : 8;
+    const int radix = hex ? 16 : 8;
     const std::size_t first = hex ? 1 : 0;
-    const std::size_t last = hex ? text.size() : std::min<std::size_t>(3, text.size());
+    const std::size_t end = DigitsEnd(text, first, radix, hex ? std::u32string_view::npos : 3);
+    if (end == first)
+        return std::nullopt;
     unsigned value = 0;
-    std::size_t used = first;
-    for (; used < last; ++used) {
-        const std::optional<unsigned> next = digit(text[used], radix);
-        if (!next)
-            break;
-        value = value * radix + *next;
+    for (std::size_t i = first; i < end; ++i) {
+        value = value * static_cast<unsigned>(radix)
+            + static_cast<unsigned>(*DigitValue(text[i], radix));
         if (value > 0xFF)
             return std::nullopt;
     }
-    if (used == first)
-        return std::nullopt;
-    return std::pair<unsigned, std::size_t> { value, used };
+    return std::pair<unsigned, std::size_t> { value, end };
 }
 
 } // namespace
@@ -141,9 +140,11 @@ std::optional<std::string> StringLiteralCodes(std::string_view literal)
     return codes;
 }
 
-std::string BinaryLiteral(std::uint32_t value)
+template <typename Format> std::string BinaryLiteral(typename Format::Bits value)
 {
-    return "0b" + std::bitset<BitsPerValue>(value).to_string();
+    return "0b" + std::bitset<Format::totalBits>(value).to_string();
 }
+
+template std::string BinaryLiteral<Binary32>(Binary32::Bits);
 
 } // namespace tallyvex

@@ -6,6 +6,7 @@
 // literal keeps, is C++20's std::bit_cast (from <bit>): C has no constant that keeps them.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,15 +15,17 @@
 
 namespace tallyvex {
 
-// An integer field's value: `value` is the field's `bits` bits read unsigned, written in
-// display mode `mode`: hex "0x44", unsigned decimal ("4294967295u" where an int cannot hold
-// it), signed decimal ("-559038737", the smallest 32-bit integer as "(-2147483647 - 1)").
+// An integer field's value: `value` is the field's `bits` bits read as NumberText reads them,
+// written in display mode `mode` after the mode's C prefix: hex "0x44", unsigned decimal
+// ("4294967295u" where an int cannot hold it), signed decimal ("-559038737", and the smallest
+// integer of a field as wide as an int or wider as "(-2147483647 - 1)").
 std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode);
 
-// The single as the shortest text that reads back as the same value, with an "f" suffix and
-// the program's exponent letter E ("3.14f", "-0.0f", "1E-45f"); the infinities as INFINITY and
-// -INFINITY; a NaN as std::bit_cast<float>(0x7FC00000u).
-std::string FloatLiteral(std::uint32_t bits);
+// The float of `Format` whose pattern is `bits` as the shortest text that reads back as the same
+// value, with the type's suffix and the program's exponent letter E ("3.14f", "-0.0f",
+// "1E-45f"); the infinities as INFINITY and -INFINITY; a NaN as
+// std::bit_cast<float>(0x7FC00000u).
+template <typename Format = ValueFormat> std::string FloatLiteral(typename Format::Bits bits);
 
 // The bytes `codes` as a C string: printable ASCII as itself, quotes and backslashes escaped,
 // "?" as \? so that no trigraph ("??/") of older C and C++ can form, tab, newline and carriage
@@ -35,7 +38,8 @@ std::string StringLiteral(std::string_view codes);
 // an escape beyond a byte.
 std::optional<std::string> StringLiteralCodes(std::string_view literal);
 
-// The 32 bits as a binary literal, bit 31 first: "0b00000000000000000000000000000101".
-std::string BinaryLiteral(std::uint32_t value);
+// The value's bits as a binary literal, the top bit first:
+// "0b00000000000000000000000000000101".
+template <typename Format = ValueFormat> std::string BinaryLiteral(typename Format::Bits value);
 
 } // namespace tallyvex

@@ -4,54 +4,72 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace tallyvex {
 
+namespace {
+
+// A minus where `negative`, then the digits of `magnitude` in `radix`, letters upper case, with
+// zeros in front to `width` digits.
+std::string Written(bool negative, std::uint64_t magnitude, int radix, int width)
+{
+    // The sign, then as many digits as 64 bits take in binary.
+    std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits> text;
+    char* const digits = text.data() + 1;
+    char* const end = std::to_chars(digits, text.data() + text.size(), magnitude, radix).ptr;
+    if (radix > 10)
+        std::transform(digits, end, digits,
+            [](char digit) { return digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit; });
+    text.front() = '-';
+    const auto count = static_cast<int>(end - digits);
+    if (width <= count)
+        return std::string(negative ? text.data() : digits, end);
+    std::string padded(static_cast<std::size_t>((negative ? 1 : 0) + width), '0');
+    if (negative)
+        padded.front() = '-';
+    std::copy(digits, end, padded.end() - count);
+    return padded;
+}
+
+std::string SignedText(std::int64_t value, int radix)
+{
+    const auto pattern = static_cast<std::uint64_t>(value);
+    return Written(value < 0, value < 0 ? 0 - pattern : pattern, radix, 1);
+}
+
+} // namespace
+
 std::string DecToHex(std::int64_t tDec, int tLen)
 {
-    std::array<char, 16> digits {};
-    const auto pattern = static_cast<std::uint64_t>(tDec);
-    const auto end = std::to_chars(digits.begin(), digits.end(), pattern, 16).ptr;
-    std::string text(digits.begin(), end);
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-    if (std::ssize(text) < tLen)
-        text.insert(0, static_cast<std::size_t>(tLen) - text.size(), '0');
-    return text;
+    return Written(false, static_cast<std::uint64_t>(tDec), 16, tLen);
 }
 
 std::string DecimalText(std::int64_t value)
 {
-    std::array<char, 24> digits {};
-    const auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
-    return std::string(digits.begin(), end);
+    return SignedText(value, 10);
 }
 
-constexpr bool WritesEveryRadix()
+std::string IntegerText(std::int64_t value, int radix)
 {
-    for (const DisplayModeTraits& traits : DisplayModeTable) {
-        if (traits.radix != 10 && traits.radix != 16)
-            return false;
-    }
-    return true;
+    return SignedText(value, radix);
 }
-static_assert(WritesEveryRadix(), "NumberText writes decimal and hex only: teach it the new radix");
 
 std::string NumberText(std::int64_t value, int bits, DisplayMode tDec)
 {
     const DisplayModeTraits& traits = TraitsOf(tDec);
-    constexpr int BitsPerHexDigit = 4;
-    if (traits.radix == 16)
-        return DecToHex(value, bits / BitsPerHexDigit);
-    const std::int64_t topBit = std::int64_t { 1 } << (bits - 1);
-    if (traits.isSigned && value >= topBit)
-        return DecimalText(value - 2 * topBit);
-    return DecimalText(value);
+    const auto pattern = static_cast<std::uint64_t>(value);
+    if (traits.isSigned) {
+        // The field's top bit is copied into every bit above it.
+        const int above = std::numeric_limits<std::uint64_t>::digits - bits;
+        return SignedText(static_cast<std::int64_t>(pattern << above) >> above, traits.radix);
+    }
+    return Written(false, pattern, traits.radix, traits.padded ? FieldLengthIn(traits, bits) : 1);
 }
 
-std::string SingleToText(float value)
+template <typename Format> std::string SingleToText(typename Format::Float value)
 {
-    if (value == 0.0f)
+    if (value == 0)
         return "0"; // negative zero too
     std::array<char, 32> buffer {};
     // to_chars ignores the C locale that the toolkit adopts, so the point stays "."; its
@@ -65,5 +83,7 @@ std::string SingleToText(float value)
         [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
     return text;
 }
+
+template std::string SingleToText<Binary32>(float);
 
 } // namespace tallyvex

@@ -3,6 +3,7 @@
 // Number-to-text conversions of the views. Pure functions: no window, no locale.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <cstdint>
 #include <string>
@@ -16,15 +17,21 @@ std::string DecToHex(std::int64_t tDec, int tLen);
 // Plain decimal: a leading "-" for negative numbers, no grouping, no padding.
 std::string DecimalText(std::int64_t value);
 
-// The text of an integer field: `value` is the field's `bits` bits read unsigned, written in
-// display mode `tDec` as hex padded to bits / 4 digits, unsigned decimal, or signed decimal
-// (two's complement).
+// Plain digits in `radix` (2 to 36, letters upper case): a leading "-" for negative numbers,
+// no grouping, no padding.
+std::string IntegerText(std::int64_t value, int radix);
+
+// The text of an integer field: `value` is the field's `bits` bits read unsigned (a 64-bit
+// field's bits as the two's complement they are), written in display mode `tDec` in the mode's
+// radix: unsigned, or in a signed mode as two's complement; a padded mode (hex) writes as many
+// digits as the field's largest number has.
 std::string NumberText(std::int64_t value, int bits, DisplayMode tDec);
 
-// The float view's text of a single: its exact value widened to double, written with at most
-// 15 significant digits in general form ("1", "0.100000001490116", "1.12589990684262E+15",
-// "1.40129846432482E-45"), always with "." as the decimal point whatever the locale.
-// Negative zero is "0"; NaNs and infinities are "NAN", "-NAN", "INF" and "-INF".
-std::string SingleToText(float value);
+// The float view's text of a float of `Format`: its exact value widened to double, written
+// with at most 15 significant digits in general form ("1", "0.100000001490116",
+// "1.12589990684262E+15", "1.40129846432482E-45"), always with "." as the decimal point
+// whatever the locale. Negative zero is "0"; NaNs and infinities are "NAN", "-NAN", "INF" and
+// "-INF".
+template <typename Format = ValueFormat> std::string SingleToText(typename Format::Float value);
 
 } // namespace tallyvex

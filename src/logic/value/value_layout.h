@@ -1,21 +1,97 @@
 #pragma once
 
-// The layout of the 32-bit value: its bits, bytes and words, and how the bit text and the row
-// of bit boxes group them. Bit k carries the weight 2^k.
+// The value the program shows: its IEEE 754 format, its bits, bytes and words, and how the bit
+// text and the row of bit boxes group them. Bit k carries the weight 2^k. Everything that
+// depends on the value's width or format takes it from here, so that a wider value is a second
+// format and layout rather than a second program.
 
 #include <cstdint>
+#include <limits>
 
 namespace tallyvex {
 
-inline constexpr int BitsPerValue = 32;
-inline constexpr int TopBit = BitsPerValue - 1;
+// An IEEE 754 binary interchange format stored in the unsigned integer `BitsType`: the sign at
+// the top bit, then `ExponentWidth` bits of biased exponent, then the fraction. Every other
+// figure follows from those, and the float type is checked to be that format.
+template <typename BitsType, typename FloatType, int ExponentWidth> struct IeeeBinary
+{
+    using Bits = BitsType;
+    using Float = FloatType;
+
+    static constexpr int totalBits = std::numeric_limits<Bits>::digits;
+    static constexpr int exponentBits = ExponentWidth;
+    static constexpr int fractionBits = totalBits - 1 - exponentBits;
+    static constexpr int bias = (1 << (exponentBits - 1)) - 1;
+
+    static constexpr Bits signBit = Bits { 1 } << (totalBits - 1);
+    static constexpr Bits fractionMask = (Bits { 1 } << fractionBits) - 1;
+    // The fraction's hidden leading one of a normal number, just above the fraction.
+    static constexpr Bits hiddenBit = fractionMask + 1;
+    // The fraction's top bit, set in a quiet NaN.
+    static constexpr Bits quietBit = hiddenBit >> 1;
+    // The biased exponent of the infinities and NaNs.
+    static constexpr Bits exponentAllOnes = (Bits { 1 } << exponentBits) - 1;
+    static constexpr Bits infinity = exponentAllOnes << fractionBits;
+    // The NaN that arithmetic makes: quiet, positive, without payload.
+    static constexpr Bits quietNaN = infinity | quietBit;
+
+    static_assert(!std::numeric_limits<Bits>::is_signed);
+    static_assert(sizeof(Float) == sizeof(Bits) && std::numeric_limits<Float>::is_iec559);
+    static_assert(std::numeric_limits<Float>::digits == fractionBits + 1);
+    static_assert(std::numeric_limits<Float>::max_exponent == bias + 1);
+};
+
+using Binary32 = IeeeBinary<std::uint32_t, float, 8>;
+using Binary64 = IeeeBinary<std::uint64_t, double, 11>;
+
+// The fields of a pattern of the format.
+template <typename Format> struct FloatFields
+{
+    bool negative;
+    typename Format::Bits biased; // the exponent field
+    typename Format::Bits fraction;
+};
+
+template <typename Format> constexpr FloatFields<Format> FieldsOf(typename Format::Bits bits)
+{
+    return { (bits & Format::signBit) != 0,
+        static_cast<typename Format::Bits>(bits >> Format::fractionBits & Format::exponentAllOnes),
+        static_cast<typename Format::Bits>(bits & Format::fractionMask) };
+}
+
+// The power of two that the fraction's last bit weighs; subnormals share the exponent of the
+// smallest normals.
+template <typename Format> constexpr int LastFractionBitPower(typename Format::Bits biased)
+{
+    return (biased == 0 ? 1 : static_cast<int>(biased)) - Format::bias - Format::fractionBits;
+}
+
 inline constexpr int BitsPerByte = 8;
 inline constexpr int BitsPerWord = 16;
-inline constexpr int BytesPerValue = BitsPerValue / BitsPerByte;
-inline constexpr int WordsPerValue = BitsPerValue / BitsPerWord;
 
-// Byte i is bits 8i to 8i+7 and word i bits 16i to 16i+15 (word 0 the low word), the first
-// bit the least significant.
+// A value of the format's width: its bits, bytes and words. Byte i is bits 8i to 8i+7 and word
+// i bits 16i to 16i+15 (word 0 the low word), the first bit the least significant.
+template <typename FormatType> struct ValueLayout
+{
+    using Format = FormatType;
+    using Value = typename Format::Bits;
+
+    static constexpr int bits = Format::totalBits;
+    static constexpr int topBit = bits - 1;
+    static constexpr int bytes = bits / BitsPerByte;
+    static constexpr int words = bits / BitsPerWord;
+};
+
+// The value this program shows, and the names its procedures use for its layout.
+using Layout = ValueLayout<Binary32>;
+using ValueFormat = Layout::Format;
+using ValueBits = Layout::Value;
+
+inline constexpr int BitsPerValue = Layout::bits;
+inline constexpr int TopBit = Layout::topBit;
+inline constexpr int BytesPerValue = Layout::bytes;
+inline constexpr int WordsPerValue = Layout::words;
+
 constexpr int FirstBitOfByte(int tByteNum)
 {
     return BitsPerByte * tByteNum;
@@ -25,7 +101,7 @@ constexpr int FirstBitOfWord(int tWordNum)
     return BitsPerWord * tWordNum;
 }
 
-// The bit text writes bit 31 first, a "." between the two halves of each byte and eleven
+// The bit text writes the top bit first, a "." between the two halves of each byte and eleven
 // spaces between bytes.
 inline constexpr int BitsPerTextGroup = 4;
 inline constexpr char BitTextGroupMark = '.';
@@ -39,37 +115,11 @@ constexpr bool BitTextGapBefore(int bit)
     return bit != TopBit && bit % BitsPerByte == BitsPerByte - 1;
 }
 
-// The row of bit boxes: bit 31 leftmost, and between bytes a gap of this many boxes.
+// The row of bit boxes: the top bit leftmost, and between bytes a gap of this many boxes.
 inline constexpr int BoxGapBetweenBytes = 1;
 constexpr bool BoxGapBefore(int bit)
 {
     return bit != 0 && bit % BitsPerByte == 0;
-}
-
-// The value read as an IEEE 754 single: the sign at the top bit, then the biased exponent,
-// then the fraction.
-inline constexpr int FractionBits = 23;
-inline constexpr std::uint32_t FractionMask = (std::uint32_t { 1 } << FractionBits) - 1;
-inline constexpr std::uint32_t ExponentAllOnes = 0xFF; // infinities and NaNs
-inline constexpr int ExponentBias = 127;
-
-struct SingleFields
-{
-    bool negative;
-    std::uint32_t biased; // the exponent field
-    std::uint32_t fraction;
-};
-
-constexpr SingleFields FieldsOfSingle(std::uint32_t bits)
-{
-    return { (bits >> TopBit) != 0, bits >> FractionBits & ExponentAllOnes, bits & FractionMask };
-}
-
-// The power of two that the fraction's last bit weighs; subnormals share the exponent of the
-// smallest normals.
-constexpr int LastFractionBitPower(std::uint32_t biased)
-{
-    return (biased == 0 ? 1 : static_cast<int>(biased)) - ExponentBias - FractionBits;
 }
 
 } // namespace tallyvex

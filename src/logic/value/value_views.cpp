@@ -24,7 +24,7 @@ static_assert(EveryViewHasItsRow(), "one row for each view, in the order of the 
 
 } // namespace
 
-std::string BitText(std::uint32_t value)
+std::string BitText(ValueBits value)
 {
     std::string text = " ";
     for (int n = TopBit; n >= 0; --n) {
@@ -37,7 +37,7 @@ std::string BitText(std::uint32_t value)
     return text;
 }
 
-std::string AsciiCodes(std::uint32_t value)
+std::string AsciiCodes(ValueBits value)
 {
     std::string codes;
     for (int i = 0; i < BytesPerValue; ++i) {
@@ -49,7 +49,7 @@ std::string AsciiCodes(std::uint32_t value)
     return codes;
 }
 
-std::string ViewCodes(std::uint32_t value, View view, DisplayMode mode)
+std::string ViewCodes(ValueBits value, View view, DisplayMode mode)
 {
     switch (view) {
     case View::Bits:
@@ -78,12 +78,12 @@ std::string ViewCodes(std::uint32_t value, View view, DisplayMode mode)
     return {};
 }
 
-std::string ViewUtf8(std::uint32_t value, View view, DisplayMode mode)
+std::string ViewUtf8(ValueBits value, View view, DisplayMode mode)
 {
     return Utf8Of(TextOfCodes(ViewCodes(value, view, mode)));
 }
 
-std::array<ViewText, ViewTable.size()> ViewsOf(std::uint32_t value, DisplayMode mode)
+std::array<ViewText, ViewTable.size()> ViewsOf(ValueBits value, DisplayMode mode)
 {
     std::array<ViewText, ViewTable.size()> views;
     for (std::size_t i = 0; i < ViewTable.size(); ++i) {

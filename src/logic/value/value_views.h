@@ -5,6 +5,7 @@
 // printed views all take their texts from ViewCodes, and their names from ViewTable.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/value_layout.h"
 
 #include <array>
 #include <cstddef>
@@ -54,25 +55,25 @@ constexpr View WordView(int tWordNum)
 }
 
 // The `count` bits of `value` from bit `first` up, read unsigned: a byte or word of it.
-constexpr std::int64_t PartOf(std::uint32_t value, int first, int count)
+constexpr std::int64_t PartOf(ValueBits value, int first, int count)
 {
     return static_cast<std::int64_t>(value >> first & ((std::uint64_t { 1 } << count) - 1));
 }
 
 // The bit text: one space, then four groups of nine characters (four bits, ".", four bits),
 // bit 31 first, the groups separated by eleven spaces.
-std::string BitText(std::uint32_t value);
+std::string BitText(ValueBits value);
 
 // The character field's text as codes of the single-byte character set: byte 0 first, ending
 // before the first zero byte.
-std::string AsciiCodes(std::uint32_t value);
+std::string AsciiCodes(ValueBits value);
 
 // The text of one view as its field holds it, in codes of the single-byte character set, with
 // the number views in display mode `mode` (the other views have none).
-std::string ViewCodes(std::uint32_t value, View view, DisplayMode mode);
+std::string ViewCodes(ValueBits value, View view, DisplayMode mode);
 
 // The same in UTF-8: the characters as the character field shows them.
-std::string ViewUtf8(std::uint32_t value, View view, DisplayMode mode);
+std::string ViewUtf8(ValueBits value, View view, DisplayMode mode);
 
 struct ViewText
 {
@@ -82,6 +83,6 @@ struct ViewText
 };
 
 // Every view in the window's order, with the number views in display mode `mode`.
-std::array<ViewText, ViewTable.size()> ViewsOf(std::uint32_t value, DisplayMode mode);
+std::array<ViewText, ViewTable.size()> ViewsOf(ValueBits value, DisplayMode mode);
 
 } // namespace tallyvex
