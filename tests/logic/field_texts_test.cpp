@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tallyvex {
 namespace {
@@ -17,6 +18,7 @@ TEST(DecToHex, WritesUpperCaseDigitsPaddedToTheWidth)
     EXPECT_EQ(DecToHex(4294967295, 8), "FFFFFFFF");
     EXPECT_EQ(DecToHex(0x123, 2), "123") << "a wider value is not cut";
     EXPECT_EQ(DecToHex(0, 0), "0");
+    EXPECT_EQ(DecToHex(0x1F, 70), std::string(68, '0') + "1F") << "wider than 64 binary digits";
 }
 
 TEST(DecimalText, IsPlain)

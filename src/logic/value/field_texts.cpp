@@ -14,22 +14,23 @@ namespace {
 // zeros in front to `width` digits.
 std::string Written(bool negative, std::uint64_t magnitude, int radix, int width)
 {
-    // The sign, then as many digits as 64 bits take in binary.
-    std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits> text;
-    char* const digits = text.data() + 1;
+    // Room for the sign and as many zeros as 64 bits take binary digits, then the digits.
+    constexpr int kMostDigits = std::numeric_limits<std::uint64_t>::digits;
+    if (width > kMostDigits)
+        return std::string(static_cast<std::size_t>(width - kMostDigits), '0')
+            + Written(negative, magnitude, radix, kMostDigits);
+    std::array<char, 1 + 2 * kMostDigits> text;
+    char* const digits = text.data() + 1 + kMostDigits;
     char* const end = std::to_chars(digits, text.data() + text.size(), magnitude, radix).ptr;
     if (radix > 10)
         std::transform(digits, end, digits,
             [](char digit) { return digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit; });
-    text.front() = '-';
-    const auto count = static_cast<int>(end - digits);
-    if (width <= count)
-        return std::string(negative ? text.data() : digits, end);
-    std::string padded(static_cast<std::size_t>((negative ? 1 : 0) + width), '0');
+    char* first = digits;
+    for (auto count = end - digits; count < width; ++count)
+        *--first = '0';
     if (negative)
-        padded.front() = '-';
-    std::copy(digits, end, padded.end() - count);
-    return padded;
+        *--first = '-';
+    return std::string(first, end);
 }
 
 std::string SignedText(std::int64_t value, int radix)
