@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the calculator against the toolkit's floor, an empty Qt window
 # built the same way, and against the same window with one text field, which is what showing
-# any text costs. They run in turn on one virtual X server; each run is timed from exec until
-# the window is mapped and painted, and its resident memory is read a second later.
+# any text costs. They run in turn on one virtual X server, inside one D-Bus session and with a
+# runtime folder, as a desktop session gives them: without a session bus the toolkit would try
+# to start one at every launch and wait for it, which buries the programs' own differences.
+# Each run is timed from exec until the window is mapped and painted, and its resident memory
+# is read a second later.
 #
 #     bench/startup.sh [BUILD_DIR] [ROUNDS]      defaults: build, 21
 set -euo pipefail
 
-if [ "${1:-}" != --on-display ]; then
+if [ "${1:-}" != --in-session ]; then
   build=$(cd "${1:-build}" && pwd)
   runs=${2:-21}
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
   # A black root window is what the probe sees through a window not painted yet.
-  exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -br -nolisten tcp" \
-    "$0" --on-display "$build" "$runs"
+  xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -br -nolisten tcp" \
+    dbus-run-session -- "$0" --in-session "$build" "$runs"
+  exit
 fi
 build=$2
 runs=$3
 
 export QT_QPA_PLATFORM=xcb
-# What a desktop session provides; without it Qt warns on every start.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
 results=$(mktemp)
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
+trap 'rm -f "$results"' EXIT
 
 probe="$build/bench/startup_probe"
 programs=(
@@ -70,15 +74,16 @@ for label in empty text tallyvex; do
     "$(median $label 3)" "$(awk -v k="$(median $label 4)" 'BEGIN { print k / 1024 }')"
 done
 # The machine's speed drifts from minute to minute, and the three programs of one round start
-# within a few seconds of each other: the ratio is the median of the rounds' own ratios.
-ratio() { # label column
-  awk -v label="$1" -v column="$2" '$1 == "empty" { e[$5] = $column } $1 == label { c[$5] = $column }
-    END { for (r in c) print c[r] / e[r] }' "$results" | middle
+# within a few seconds of each other: a ratio is the median of the rounds' own ratios.
+ratio() { # label base column
+  awk -v label="$1" -v base="$2" -v column="$3" '$1 == base { b[$5] = $column }
+    $1 == label { c[$5] = $column } END { for (r in c) print c[r] / b[r] }' "$results" | middle
 }
-awk -v c="$(ratio tallyvex 3)" -v t="$(ratio text 3)" \
+awk -v c="$(ratio tallyvex empty 3)" -v t="$(ratio text empty 3)" -v ct="$(ratio tallyvex text 3)" \
   -v em="$(median empty 4)" -v tm="$(median text 4)" -v cm="$(median tallyvex 4)" 'BEGIN {
   printf "  start-up to the painted window: %.2f times the empty window", c
-  printf " (target: at most 1.25; a text field alone: %.2f times)\n", t
+  printf " (target: at most 1.25; a text field alone: %.2f times),\n", t
+  printf "    %.2f times the window with one text field (target: at most 1.05)\n", ct
   printf "  resident memory: %+.1f MiB over the empty window", (cm - em) / 1024
   printf " (target: at most +4 MiB), %+.1f MiB over the one with a text field\n", (cm - tm) / 1024
 }'

@@ -19,7 +19,7 @@ esac
 if [ "$for_tests" -eq 1 ]; then
   packages+=(
     libgtest-dev libbenchmark-dev libx11-dev valgrind
-    clang-format xvfb xauth x11-utils locales
+    clang-format xvfb xauth x11-utils dbus-daemon locales
     desktop-file-utils appstream file lintian
     clang libclang-rt-14-dev
   )
