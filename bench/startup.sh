@@ -4,6 +4,9 @@
 # any text costs. They run in turn on one virtual X server, inside one D-Bus session and with a
 # runtime folder, as a desktop session gives them: without a session bus the toolkit would try
 # to start one at every launch and wait for it, which buries the programs' own differences.
+# The server is never reset, as a desktop's is not: by default it resets whenever its last
+# client leaves, after every run, and compiles its keyboard map anew, which the next program
+# then waits for (some 50 ms, more than the programs' differences).
 # Each run is timed from exec until the window is mapped and painted, and its resident memory
 # is read a second later.
 #
@@ -17,7 +20,7 @@ if [ "${1:-}" != --in-session ]; then
   export XDG_RUNTIME_DIR
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
   # A black root window is what the probe sees through a window not painted yet.
-  xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -br -nolisten tcp" \
+  xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -br -nolisten tcp -noreset" \
     dbus-run-session -- "$0" --in-session "$build" "$runs"
   exit
 fi

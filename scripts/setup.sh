@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 libfontconfig-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-paratype fonts-symbola
 )
 for_tests=0

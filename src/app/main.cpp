@@ -11,6 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <QApplication>
+#include <thread>
+
+#if defined(TALLYVEX_READS_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 
@@ -56,12 +61,27 @@ QStringList ArgumentsOf(int argc, char* argv[])
     return arguments;
 }
 
+// The toolkit reads the font configuration (fontconfig's files and the cache of every installed
+// font) when the window first measures a text: the largest single piece of the start, about as
+// long as connecting to the display, and one that needs no display. Started on a second thread
+// before the connection, whose time goes largely to waiting for the display's answers, it is
+// read by the time the window is built, and the toolkit finds it there.
+std::jthread ReadFontConfiguration()
+{
+#if defined(TALLYVEX_READS_FONTCONFIG)
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
 int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
 {
     if (!HasADisplay()) {
         Write(stderr, "tallyvex: cannot open a window: no display; --print works without one\n");
         return kFailed;
     }
+    std::jthread fontConfiguration = ReadFontConfiguration();
     // Only the program's own name reaches the toolkit: the command line is the calculator's.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication application(toolkitArgc, argv);
@@ -69,6 +89,9 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
     // Lets the desktop match the window to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLYVEX_APP_ID));
     tallyvex::ui::UseTallyvexLook(application);
+    // Waited for rather than read a second time by the toolkit.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     tallyvex::ui::FrmMainWindow window;
     tallyvex::FrmMain form(window.controls());
     window.show();
