@@ -10,4 +10,6 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure
 
 scripts/build-sanitized.sh
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+# One test at a time, as above: run side by side, a test on a virtual X server has failed to
+# connect to it now and then.
+ctest --test-dir build-asan --output-on-failure
