@@ -7,9 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --for-tests
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 scripts/build-sanitized.sh
-# One test at a time, as above: run side by side, a test on a virtual X server has failed to
-# connect to it now and then.
-ctest --test-dir build-asan --output-on-failure
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
