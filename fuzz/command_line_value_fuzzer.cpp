@@ -1,7 +1,7 @@
-// The command line's value reader over any text and any --mode: it answers with bits or a
-// short reason, never both; the bits it gives read back the same when written as hex or as the
-// mode writes them (hex that is also binary, 0B10, is refused naming both); a decimal mode reads
-// every word as no mode does; and hex mode differs from the others only on a word of decimal
+// The command line's value reader over any text and any --mode, at 32 and 64 bits: it answers with
+// bits or a short reason, never both; the bits it gives read back the same when written as hex or
+// as the mode writes them (hex that is also binary, 0B10, is refused naming both); a decimal mode
+// reads every word as no mode does; and hex mode differs from the others only on a word of decimal
 // digits, so no other word is read as two numbers.
 
 #include "fuzz_check.h"
@@ -46,18 +46,41 @@ bool IsAlsoBinary(std::string_view hex)
         && std::ranges::all_of(hex.substr(2), [](char c) { return c == '0' || c == '1'; });
 }
 
-void RequireReadsBack(ValueBits pattern, std::optional<DisplayMode> mode)
+template <typename Format>
+void RequireReadsBack(typename Format::Bits pattern, std::optional<DisplayMode> mode)
 {
-    const std::string hexDigits = DecToHex(pattern, BitsPerValue / 4);
-    const CommandLineValue hex = ReadCommandLineValue(Characters("0x" + hexDigits), mode);
+    const auto signedPattern = static_cast<std::int64_t>(pattern);
+    const std::string hexDigits = DecToHex(signedPattern, Format::totalBits / 4);
+    const auto hex = ReadCommandLineValue<Format>(Characters("0x" + hexDigits), mode);
     Require(hex.ok() && hex.pattern == pattern, "the bits read back from their hex");
-    const std::string written = IsHexMode(mode) ? hexDigits : DecimalText(pattern);
-    const CommandLineValue bare = ReadCommandLineValue(Characters(written), mode);
+    // With the top bit of 64 set, the decimal is the negative number of the same bits.
+    const std::string written = IsHexMode(mode) ? hexDigits : DecimalText(signedPattern);
+    const auto bare = ReadCommandLineValue<Format>(Characters(written), mode);
     if (IsHexMode(mode) && IsAlsoBinary(written)) {
         Require(bare.error.starts_with("is hex or binary"), "hex such as 0B10 names both readings");
         return;
     }
     Require(bare.ok() && bare.pattern == pattern, "the bits read back as the mode writes them");
+}
+
+template <typename Format> void Check(const std::u32string& text, std::optional<DisplayMode> mode)
+{
+    const auto value = ReadCommandLineValue<Format>(text, mode);
+    Require(value.ok() != !value.error.empty(), "a value or a reason");
+    Require(value.error.size() <= kLongestReason, "a short reason");
+    if (value.ok())
+        RequireReadsBack<Format>(value.pattern, mode);
+    else
+        Require(value.pattern == 0, "a refused value gives no bits");
+
+    const auto withoutMode = ReadCommandLineValue<Format>(text, std::nullopt);
+    if (!IsHexMode(mode)) {
+        Require(value.pattern == withoutMode.pattern && value.error == withoutMode.error,
+            "a decimal mode reads as no mode");
+    } else if (value.ok() && withoutMode.ok() && value.pattern != withoutMode.pattern) {
+        Require(std::ranges::all_of(text, [](char32_t c) { return c >= U'0' && c <= U'9'; }),
+            "only decimal digits read as two numbers");
+    }
 }
 
 } // namespace
@@ -70,21 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every other byte as one character, so the ASCII forms and the single-byte set are
     // reached.
     const std::u32string text(data + 1, data + size);
-    const CommandLineValue value = ReadCommandLineValue(text, mode);
-    Require(value.ok() != !value.error.empty(), "a value or a reason");
-    Require(value.error.size() <= kLongestReason, "a short reason");
-    if (value.ok())
-        RequireReadsBack(value.pattern, mode);
-    else
-        Require(value.pattern == 0, "a refused value gives no bits");
-
-    const CommandLineValue withoutMode = ReadCommandLineValue(text, std::nullopt);
-    if (!IsHexMode(mode)) {
-        Require(value.pattern == withoutMode.pattern && value.error == withoutMode.error,
-            "a decimal mode reads as no mode");
-    } else if (value.ok() && withoutMode.ok() && value.pattern != withoutMode.pattern) {
-        Require(std::ranges::all_of(text, [](char32_t c) { return c >= U'0' && c <= U'9'; }),
-            "only decimal digits read as two numbers");
-    }
+    // The same rules at both widths.
+    Check<Binary32>(text, mode);
+    Check<Binary64>(text, mode);
     return 0;
 }

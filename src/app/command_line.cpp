@@ -76,6 +76,17 @@ QString ValueRefusal(const QString& text, const std::string& error)
     return QStringLiteral("VALUE %1 %2").arg(Quoted(text), QString::fromStdString(error));
 }
 
+// The bits of a VALUE of `width` bits, or why it gives none.
+CommandLineValueOf<std::uint64_t> ReadValue(
+    const QString& text, int width, std::optional<DisplayMode> mode)
+{
+    const std::u32string characters = text.toStdU32String();
+    if (width == Layout64::bits)
+        return ReadCommandLineValue<Binary64>(characters, mode);
+    CommandLineValue value = ReadCommandLineValue<Binary32>(characters, mode);
+    return { value.pattern, std::move(value.error) };
+}
+
 // The toolkit's message names an unknown option in full, however long.
 QString ParseRefusal(const QCommandLineParser& parser)
 {
@@ -107,6 +118,9 @@ A VALUE is read by how it is written, never by whether it fits:
   1E5, 1E5F          hex with --mode hex; otherwise refused as hex or a float:
                      write 0x1E5 or --mode hex for the hex, 1.0E5 for the float
   0B10               binary; refused with --mode hex: write 0x0B10 or 0x2
+With --width 64, a VALUE has 64 bits: 0x up to 16 digits, decimal
+-9223372036854775808 to 18446744073709551615, a float as the nearest double,
+one to eight characters.
 
 Exit status: 0 done; 1 no display for the window, or the output not written;
 2 arguments refused.
@@ -118,7 +132,7 @@ QString HelpText(const QCommandLineParser& parser)
     // Without an application object the parser cannot know the program's name.
     const qsizetype usageEnd = text.indexOf(u'\n');
     return QStringLiteral("Usage: %1 [--mode MODE] [VALUE]\n"
-                          "       %1 --print [--mode MODE] [--json] VALUE...")
+                          "       %1 --print [--mode MODE] [--width WIDTH] [--json] VALUE...")
                .arg(QLatin1StringView(kProgram))
         + text.mid(usageEnd) + QLatin1StringView(kValueRules);
 }
@@ -176,9 +190,15 @@ CommandLine ReadCommandLine(QStringList arguments)
         QStringLiteral("MODE"));
     const QCommandLineOption printOption({ QStringLiteral("p"), QStringLiteral("print") },
         QStringLiteral("Print every view of each VALUE; open no window."));
+    const QCommandLineOption widthOption({ QStringLiteral("w"), QStringLiteral("width") },
+        QStringLiteral("The value's width in bits: %1 (the default) or %2; 64 goes with --print.")
+            .arg(Layout32::bits)
+            .arg(Layout64::bits),
+        QStringLiteral("WIDTH"));
     const QCommandLineOption jsonOption({ QStringLiteral("j"), QStringLiteral("json") },
         QStringLiteral("Print as JSON: one object per VALUE, with its bits as \"Pattern\"."));
     parser.addOption(modeOption);
+    parser.addOption(widthOption);
     parser.addOption(printOption);
     parser.addOption(jsonOption);
     // The toolkit's own options are not passed on, so the help offers none of them.
@@ -189,7 +209,9 @@ CommandLine ReadCommandLine(QStringList arguments)
         QStringLiteral("Show the program's name and version."));
     parser.addOption(versionOption);
     parser.addPositionalArgument(QStringLiteral("VALUE"),
-        QStringLiteral("The %1 bits, in one of the forms below.").arg(BitsPerValue),
+        QStringLiteral("The %1 bits (%2 with --width %2), in one of the forms below.")
+            .arg(Layout32::bits)
+            .arg(Layout64::bits),
         QStringLiteral("[VALUE...]"));
 
     if (!parser.parse(arguments))
@@ -225,12 +247,28 @@ CommandLine ReadCommandLine(QStringList arguments)
         command.modes.assign(AllDisplayModes.begin(), AllDisplayModes.end());
     }
 
+    int width = Layout32::bits;
+    if (parser.isSet(widthOption)) {
+        const QString name = Unmarked(parser.value(widthOption));
+        if (name == QString::number(Layout64::bits))
+            width = Layout64::bits;
+        else if (name != QString::number(Layout32::bits))
+            return Refusal(QStringLiteral("WIDTH %1 is unknown; the width is %2 or %3")
+                               .arg(Quoted(name))
+                               .arg(Layout32::bits)
+                               .arg(Layout64::bits));
+        if (width != Layout32::bits && !print)
+            return Refusal(QStringLiteral("the window shows %1 bits; give --print to show %2")
+                               .arg(Layout32::bits)
+                               .arg(width));
+    }
+
     for (const QString& argument : parser.positionalArguments()) {
         const QString text = Unmarked(argument);
-        const CommandLineValue value = ReadCommandLineValue(text.toStdU32String(), mode);
+        const CommandLineValueOf<std::uint64_t> value = ReadValue(text, width, mode);
         if (!value.ok())
             return Refusal(ValueRefusal(text, value.error));
-        command.values.push_back({ text, value.pattern });
+        command.values.push_back({ text, value.pattern, width });
     }
     if (print && command.values.empty())
         return Refusal(QStringLiteral("--print needs a VALUE"));

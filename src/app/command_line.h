@@ -15,7 +15,8 @@ namespace tallyvex {
 struct GivenValue
 {
     QString text; // as given
-    ValueBits pattern = 0;
+    std::uint64_t pattern = 0; // the bits of the width
+    int width = Layout::bits; // 32 or 64
 };
 
 struct CommandLine

@@ -96,8 +96,9 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
     tallyvex::FrmMain form(window.controls());
     window.show();
     if (!commandLine.values.empty() || !commandLine.modes.empty()) {
-        const std::uint32_t pattern
-            = commandLine.values.empty() ? 0 : commandLine.values.front().pattern;
+        // The command line opens the window on 32 bits alone.
+        const auto pattern = static_cast<tallyvex::ValueBits>(
+            commandLine.values.empty() ? 0 : commandLine.values.front().pattern);
         form.ShowGivenValue(pattern,
             commandLine.modes.empty() ? tallyvex::DisplayMode::Hex : commandLine.modes.front());
     }

@@ -44,26 +44,34 @@ struct ValueViews
     std::vector<std::pair<QString, std::vector<LabelledText>>> byMode;
 };
 
-ValueViews ViewsOfValue(std::uint32_t pattern, std::span<const DisplayMode> modes)
+template <typename L>
+ValueViews ViewsOfValue(typename L::Value pattern, std::span<const DisplayMode> modes)
 {
     const auto labelled = [pattern](const ViewTraits& view, DisplayMode mode) {
         return LabelledText(
-            Label(view), QString::fromStdString(ViewUtf8(pattern, view.view, mode)));
+            Label(view), QString::fromStdString(ViewUtf8<L>(pattern, view.view, mode)));
     };
     ValueViews views;
-    for (const ViewTraits& view : ViewTable) {
+    for (const ViewTraits& view : ViewTableOf<L>) {
         if (!view.inDisplayMode)
             views.common.push_back(labelled(view, DisplayMode::Hex));
     }
     for (const DisplayMode mode : modes) {
         std::vector<LabelledText> numbers;
-        for (const ViewTraits& view : ViewTable) {
+        for (const ViewTraits& view : ViewTableOf<L>) {
             if (view.inDisplayMode)
                 numbers.push_back(labelled(view, mode));
         }
         views.byMode.emplace_back(ModeCaption(mode), std::move(numbers));
     }
     return views;
+}
+
+ValueViews ViewsOfValue(const GivenValue& value, std::span<const DisplayMode> modes)
+{
+    if (value.width == Layout64::bits)
+        return ViewsOfValue<Layout64>(value.pattern, modes);
+    return ViewsOfValue<Layout32>(static_cast<Layout32::Value>(value.pattern), modes);
 }
 
 // A JSON string: quotes, backslashes and control characters escaped, everything else as is.
@@ -104,8 +112,8 @@ QByteArray ViewsAsText(std::span<const GivenValue> values, std::span<const Displ
     for (const GivenValue& value : values) {
         if (!text.isEmpty())
             text += u'\n';
-        text += QStringLiteral("Value: %1\n").arg(OneLine(value.text));
-        const ValueViews views = ViewsOfValue(value.pattern, modes);
+        text += QStringLiteral("Value: %1\nWidth: %2\n").arg(OneLine(value.text)).arg(value.width);
+        const ValueViews views = ViewsOfValue(value, modes);
         for (const auto& [label, shown] : views.common)
             text += label + QStringLiteral(": ") + shown + u'\n';
         for (const auto& [caption, numbers] : views.byMode) {
@@ -123,9 +131,12 @@ QByteArray ViewsAsJson(std::span<const GivenValue> values, std::span<const Displ
     // of the printed lines.
     QString json = QStringLiteral("[");
     for (const GivenValue& value : values) {
+        // The pattern as an exact integer, which a reader whose numbers are doubles rounds
+        // above 2^53: the hex value beside it says the same exactly.
         JsonMembers members { { QStringLiteral("Value"), JsonString(value.text) },
+            { QStringLiteral("Width"), QString::number(value.width) },
             { QStringLiteral("Pattern"), QString::number(value.pattern) } };
-        const ValueViews views = ViewsOfValue(value.pattern, modes);
+        const ValueViews views = ViewsOfValue(value, modes);
         for (const auto& [label, shown] : views.common)
             members.emplace_back(label, JsonString(shown));
         for (const auto& [caption, numbers] : views.byMode) {

@@ -128,17 +128,17 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     c.cmdSet = Command(this, "cmdSet", "Set", { 5565, 90, 825, 345 });
     c.cmdClr = Command(this, "cmdClr", "Clear", { 6450, 90, 825, 345 });
 
-    QGroupBox* bits = Frame(this, "Frame3", Heading(View::Bits), "Bits", { 165, 465, 7140, 1215 });
+    QGroupBox* bits = Frame(this, "Frame3", Heading(BitsView), "Bits", { 165, 465, 7140, 1215 });
     QGroupBox* bytes = Frame(this, "Frame1",
-        Spaces(16) + Heading(View::Byte3) + Spaces(26) + Heading(View::Byte2) + Spaces(29)
-            + Heading(View::Byte1) + Spaces(26) + Heading(View::Byte0),
+        Spaces(16) + Heading(ByteView(3)) + Spaces(26) + Heading(ByteView(2)) + Spaces(29)
+            + Heading(ByteView(1)) + Spaces(26) + Heading(ByteView(0)),
         "Bytes", { 150, 1605, 7140, 780 });
     QGroupBox* words = Frame(this, "Frame2",
-        Spaces(31) + Heading(View::HighWord) + Spaces(57) + Heading(View::LowWord), "Words",
+        Spaces(31) + Heading(WordView(1)) + Spaces(57) + Heading(WordView(0)), "Words",
         { 150, 2415, 7140, 825 });
     QGroupBox* columns = Frame(this, "v",
-        Spaces(21) + Heading(View::Ascii) + Spaces(38) + Heading(View::Value) + Spaces(31)
-            + Heading(View::Float),
+        Spaces(21) + Heading(AsciiView) + Spaces(38) + Heading(ValueView) + Spaces(31)
+            + Heading(FloatView),
         "Characters, value and float", { 150, 3285, 7140, 885 });
 
     // Below and to the right of the client area: only someone who enlarges the window sees them.

@@ -15,9 +15,9 @@ CommandLine Read(QStringList arguments)
     return ReadCommandLine(arguments);
 }
 
-std::vector<std::uint32_t> Patterns(const CommandLine& commandLine)
+std::vector<std::uint64_t> Patterns(const CommandLine& commandLine)
 {
-    std::vector<std::uint32_t> patterns;
+    std::vector<std::uint64_t> patterns;
     for (const GivenValue& value : commandLine.values)
         patterns.push_back(value.pattern);
     return patterns;
@@ -29,8 +29,9 @@ struct Accepted
     QStringList arguments;
     Action action;
     std::vector<DisplayMode> modes;
-    std::vector<std::uint32_t> patterns;
+    std::vector<std::uint64_t> patterns;
     bool json = false;
+    int width = 32;
 };
 
 class CommandLineAccepts : public ::testing::TestWithParam<Accepted>
@@ -44,6 +45,8 @@ TEST_P(CommandLineAccepts, WhatItAsksFor)
     EXPECT_EQ(commandLine.modes, expected.modes);
     EXPECT_EQ(Patterns(commandLine), expected.patterns);
     EXPECT_EQ(commandLine.json, expected.json);
+    for (const GivenValue& value : commandLine.values)
+        EXPECT_EQ(value.width, expected.width) << value.text.toStdString();
 }
 
 const std::vector<DisplayMode> kAllModes { DisplayMode::Hex, DisplayMode::Unsigned,
@@ -94,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(Forms, CommandLineAccepts,
         Accepted { "short_json_prints", { "-j", "1" }, Action::Print, kAllModes, { 1 }, true },
         Accepted { "json_prints", { "--json", "DEADBEEF" }, Action::Print, kAllModes,
             { 0xDEADBEEF }, true },
+        Accepted { "width_32_is_the_default", { "--print", "-w", "32", "-1" }, Action::Print,
+            kAllModes, { 0xFFFFFFFF } },
+        Accepted { "width_64_reads_64_bits",
+            { "--print", "--width", "64", "0xDEADBEEFCAFEBABE", "-1", "-9223372036854775808",
+                "18446744073709551615", "1.5", "4.9e-324", "-nan", "'ABCDEFGH'", "4294967296" },
+            Action::Print, kAllModes,
+            { 0xDEADBEEFCAFEBABE, 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0xFFFFFFFFFFFFFFFF,
+                0x3FF8000000000000, 1, 0xFFF8000000000000, 0x4847464544434241, 0x100000000 },
+            false, 64 },
+        Accepted { "width_64_in_hex_mode", { "-pw64", "-mhex", "FFFFFFFFFFFFFFFF", "1E5" },
+            Action::Print, { DisplayMode::Hex }, { 0xFFFFFFFFFFFFFFFF, 0x1E5 }, false, 64 },
         Accepted { "help_wins_over_values", { "--help", "bad" }, Action::ShowHelp, {}, {} },
         Accepted { "version", { "--version" }, Action::ShowVersion, {}, {} }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -150,7 +164,27 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineRefuses,
         Refused { "mode_with_a_tab", { "--mode", "hex\t" }, "MODE \"hex\uFFFD\" is unknown" },
         Refused { "characters_outside_the_set", { "'\u4E2D'" }, "outside the character set" },
         Refused { "two_values_for_the_window", { "1", "2" }, "the window opens on one VALUE" },
-        Refused { "print_without_a_value", { "--print" }, "--print needs a VALUE" }),
+        Refused { "print_without_a_value", { "--print" }, "--print needs a VALUE" },
+        Refused { "unknown_width", { "--print", "--width", "16", "1" },
+            "WIDTH \"16\" is unknown; the width is 32 or 64" },
+        Refused { "width_64_for_the_window", { "--width", "64", "1" },
+            "the window shows 32 bits; give --print to show 64" },
+        Refused { "value_of_65_bits", { "-p", "-w", "64", "0x1FFFFFFFFFFFFFFFF" },
+            "has more than 64 bits" },
+        Refused { "value_out_of_range_of_64_bits", { "-p", "-w", "64", "18446744073709551616" },
+            "VALUE \"184467440737095\u2026\" is out of range" },
+        Refused { "below_the_most_negative_64_bits", { "-p", "-w", "64", "-9223372036854775809" },
+            "is out of range" },
+        Refused { "nine_characters_in_64_bits", { "-p", "-w", "64", "'ABCDEFGHI'" },
+            "holds more than eight characters" },
+        Refused { "negative_hex_with_64_bits", { "-p", "-w", "64", "-DEADBEEF" },
+            "VALUE \"-DEADBEEF\" has a sign, but hex takes none: -0xDEADBEEF is "
+            "0xFFFFFFFF21524111" },
+        Refused { "two_readings_of_64_bits_too_long_for_the_line",
+            { "-p", "-w", "64", "-m", "hex", "-12345678" },
+            "VALUE \"-12345678\" has a sign, but hex takes none; see" },
+        Refused { "beyond_the_largest_double", { "-p", "-w", "64", "-1e309" },
+            "VALUE \"-1e309\" is beyond the range of a double-precision float" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Words that could be read as two numbers are refused, naming both.
@@ -194,8 +228,9 @@ TEST(CommandLine, HelpNamesTheProgramEveryOptionAndHowAValueIsRead)
 {
     const QString help = Read({ "--help" }).message;
     for (const char* part : { "Usage: tallyvex [--mode MODE] [VALUE]", "-p, --print", "-j, --json",
-             "-m, --mode <MODE>", "-v, --version", "0x1F, 0b1010", "'ABCD'", "DEADBEEF", "12345678",
-             "showing 00BC614E", "write 0x1E5", "1.0E5", "0x0B10", "1e-50 is 0", "Exit status" })
+             "-m, --mode <MODE>", "-w, --width <WIDTH>", "-v, --version", "0x1F, 0b1010", "'ABCD'",
+             "DEADBEEF", "12345678", "showing 00BC614E", "write 0x1E5", "1.0E5", "0x0B10",
+             "1e-50 is 0", "--width 64", "18446744073709551615", "Exit status" })
         EXPECT_TRUE(help.contains(QLatin1StringView(part))) << part << "\n" << help.toStdString();
     for (const QString& line : help.split(u'\n'))
         EXPECT_LE(line.size(), 80) << line.toStdString();

@@ -68,7 +68,9 @@ TEST_P(GivenValueWindow, ShowsTheValueInTheModeAsPrinted)
         ExpectViewsAgreeWithTheBits();
 
         const QJsonObject printed = PrintedViews(pattern, mode);
-        EXPECT_EQ(printed.size(), 12); // the ten views, the value as given and its pattern
+        // the ten views, the value as given, its width and its pattern
+        EXPECT_EQ(printed.size(), 13);
+        EXPECT_EQ(printed["Width"].toInt(), 32);
         EXPECT_EQ(printed["Pattern"].toInteger(), pattern);
         for (const auto& [label, field] : kFieldOfLabel)
             EXPECT_EQ(printed[QLatin1StringView(label)].toString().toStdString(),

@@ -16,6 +16,7 @@ TEST(PrintViews, TextGivesEveryViewUnderTheWindowsLabels)
     const std::array modes { DisplayMode::Signed };
     EXPECT_EQ(ViewsAsText(values, modes).toStdString(),
         "Value: 0x41424344\n"
+        "Width: 32\n"
         "Bits:  0100.0001           0100.0010           0100.0011           0100.0100\n"
         "Ascii: DCBA\n"
         "32 Bit IEEE Float: 12.1414222717285\n"
@@ -65,7 +66,8 @@ TEST(PrintViews, TextKeepsAValueGivenWithALineBreakOnOneLine)
     const std::array values { GivenValue { QStringLiteral("'\n'"), 0x0A } };
     const std::array modes { DisplayMode::Hex };
     const QString text = QString::fromUtf8(ViewsAsText(values, modes));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Value: '\u240A'\nBits:"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Value: '\u240A'\nWidth: 32\nBits:")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nAscii: \u240A\n"))) << text.toStdString();
 }
 
@@ -78,6 +80,7 @@ TEST(PrintViews, JsonGivesTheValueItsPatternAndTheViewsInTheOrderOfTheLines)
         "[\n"
         "    {\n"
         "        \"Value\": \"0x41424344\",\n"
+        "        \"Width\": 32,\n"
         "        \"Pattern\": 1094861636,\n"
         "        \"Bits\": \" 0100.0001           0100.0010           0100.0011           "
         "0100.0100\",\n"
@@ -111,7 +114,7 @@ TEST(PrintViews, JsonParsesBackToOneObjectPerValueWithTheSameNames)
     const QJsonObject first = array[0].toObject();
     EXPECT_EQ(first.keys(),
         QStringList({ "32 Bit IEEE Float", "Ascii", "Bits", "Decimal signed", "Decimal unsigned",
-            "Hex", "Pattern", "Value" }));
+            "Hex", "Pattern", "Value", "Width" }));
     EXPECT_EQ(first["Value"].toString(), QStringLiteral("1.5"));
     EXPECT_EQ(first["Pattern"].toInteger(), 0x3FC00000);
     EXPECT_EQ(first["32 Bit IEEE Float"].toString(), QStringLiteral("1.5"));
@@ -131,6 +134,51 @@ TEST(PrintViews, JsonParsesBackToOneObjectPerValueWithTheSameNames)
         second["Decimal unsigned"].toObject()["Low Word"].toString(), QStringLiteral("16961"));
     // The largest pattern stays an exact integer, above what 32-bit signed readers hold.
     EXPECT_EQ(array[2].toObject()["Pattern"].toInteger(), 4294967295);
+}
+
+TEST(PrintViews, SixtyFourBitsGiveEveryViewOfTheWidersWindow)
+{
+    const std::array values { GivenValue {
+        QStringLiteral("0xC00921FB54442D18"), 0xC00921FB54442D18, 64 } };
+    const std::array modes { DisplayMode::Signed };
+    EXPECT_EQ(ViewsAsText(values, modes).toStdString(),
+        "Value: 0xC00921FB54442D18\n"
+        "Width: 64\n"
+        "Bits:  1100.0000           0000.1001           0010.0001           1111.1011"
+        "           0101.0100           0100.0100           0010.1101           0001.1000\n"
+        "Ascii: \u2418-DT\u00FB!\u2409\u00C0\n"
+        "64 Bit IEEE Double: -3.141592653589793\n"
+        "Decimal signed:\n"
+        "  Byte 7: -64\n"
+        "  Byte 6: 9\n"
+        "  Byte 5: 33\n"
+        "  Byte 4: -5\n"
+        "  Byte 3: 84\n"
+        "  Byte 2: 68\n"
+        "  Byte 1: 45\n"
+        "  Byte 0: 24\n"
+        "  Word 3: -16375\n"
+        "  Word 2: 8699\n"
+        "  Word 1: 21572\n"
+        "  Word 0: 11544\n"
+        "  High 32 Bits: -1073143301\n"
+        "  Low 32 Bits: 1413754136\n"
+        "  64 Bit Value: -4609115380302729960\n");
+}
+
+// JSON readers whose numbers are doubles round a pattern above 2^53; the text is exact.
+TEST(PrintViews, JsonGivesTheWidthAndThePatternAsAnExactInteger)
+{
+    const std::array values { GivenValue { QStringLiteral("-1"), 0xFFFFFFFFFFFFFFFF, 64 } };
+    const std::array modes { DisplayMode::Unsigned };
+    const QByteArray json = ViewsAsJson(values, modes);
+    EXPECT_TRUE(json.contains("\"Width\": 64,\n        \"Pattern\": 18446744073709551615,\n"))
+        << json.toStdString();
+    const QJsonObject object = QJsonDocument::fromJson(json)[0].toObject();
+    EXPECT_EQ(object["Width"].toInt(), 64);
+    EXPECT_EQ(object["Decimal unsigned"]["64 Bit Value"].toString(),
+        QStringLiteral("18446744073709551615"));
+    EXPECT_EQ(object["64 Bit IEEE Double"].toString(), QStringLiteral("-NAN"));
 }
 
 // A value as given may hold anything the shell passes; the JSON still reads back to it.

@@ -1,10 +1,15 @@
 #include "logic/float_texts.h"
 #include "logic/value/field_texts.h"
 
+#include <array>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <string_view>
 
 namespace tallyvex {
 namespace {
@@ -69,6 +74,77 @@ TEST(SingleToText, WritesTheExactValueInGeneralFormWithFifteenDigits)
 {
     for (const testing::FloatText& c : testing::FloatTexts)
         EXPECT_EQ(SingleToText(std::bit_cast<float>(c.pattern)), c.text) << std::hex << c.pattern;
+}
+
+TEST(DoubleToText, WritesTheShortestDigitsInTheSinglesNotation)
+{
+    const struct
+    {
+        std::uint64_t pattern;
+        const char* text;
+    } cases[] = {
+        { 0x3FF0000000000000, "1" },
+        { 0x3FB999999999999A, "0.1" },
+        { 0x3FD5555555555555, "0.3333333333333333" },
+        { 0xC00921FB54442D18, "-3.141592653589793" },
+        { 0x3FF0000000000001, "1.0000000000000002" },
+        { 0x7FEFFFFFFFFFFFFF, "1.7976931348623157E+308" },
+        { 0x0000000000000001, "5E-324" }, // 4.9E-324 in 17 digits: one reads back
+        { 0x0010000000000000, "2.2250738585072014E-308" },
+        { 0x3F1A36E2EB1C432D, "0.0001" },
+        { 0x3EE4F8B588E368F1, "1E-05" },
+        { 0x430C6BF526340000, "1E+15" },
+        { 0x430C6BF52633FFFF, "999999999999999.9" },
+        { 0x4341C37937E08000, "1E+16" },
+        { 0x4340000000000001, "9.007199254740994E+15" },
+        { 0xC3E0000000000000, "-9.223372036854776E+18" },
+        { 0x0000000000000000, "0" },
+        { 0x8000000000000000, "0" },
+        { 0x7FF0000000000000, "INF" },
+        { 0xFFF0000000000000, "-INF" },
+        { 0x7FF8000000000000, "NAN" },
+        { 0xFFF8000000000001, "-NAN" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DoubleToText(std::bit_cast<double>(c.pattern)), c.text) << std::hex << c.pattern;
+}
+
+// The digits of a decimal without its sign, point, exponent and the zeros at either end.
+std::string SignificantDigits(std::string_view number)
+{
+    std::string digits;
+    for (const char c : number.substr(0, number.find_first_of("eE"))) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    digits.erase(0, digits.find_first_not_of('0'));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+// Every finite double's text reads back as the same double, with the digits of the C++
+// library's shortest form.
+TEST(DoubleToText, ReadsBackAsTheSameDoubleWithTheShortestDigits)
+{
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t pattern = random();
+        const double value = std::bit_cast<double>(pattern);
+        if (!std::isfinite(value) || value == 0)
+            continue;
+        const std::string text = DoubleToText(value);
+        double read = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+        ASSERT_TRUE(error == std::errc {} && end == text.data() + text.size()) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(read), pattern) << text;
+        std::array<char, 32> shortest {};
+        const char* const shortestEnd
+            = std::to_chars(shortest.begin(), shortest.end(), value, std::chars_format::scientific)
+                  .ptr;
+        const std::string digits = SignificantDigits(text);
+        ASSERT_EQ(digits, SignificantDigits({ shortest.begin(), shortestEnd })) << text;
+        ASSERT_LE(digits.size(), 17u) << text;
+    }
 }
 
 } // namespace

@@ -43,13 +43,13 @@ TEST(ValueViews, EndTheCharactersAtTheFirstZeroByte)
 TEST(ValueViews, GiveTheFieldsCodesAndEveryoneElseUtf8)
 {
     constexpr std::uint32_t value = 0x0041E9FF;
-    EXPECT_EQ(ViewCodes(value, View::Ascii, DisplayMode::Hex),
+    EXPECT_EQ(ViewCodes(value, AsciiView, DisplayMode::Hex),
         "\xFF\xE9"
         "A");
-    EXPECT_EQ(ViewUtf8(value, View::Ascii, DisplayMode::Hex), "ÿéA");
+    EXPECT_EQ(ViewUtf8(value, AsciiView, DisplayMode::Hex), "ÿéA");
     const auto views = ViewsOf(value, DisplayMode::Unsigned);
-    for (const ViewTraits& view : ViewTable) {
-        const auto at = static_cast<std::size_t>(view.view);
+    for (std::size_t at = 0; at < ViewTable.size(); ++at) {
+        const ViewTraits& view = ViewTable[at];
         EXPECT_EQ(views[at].label, view.label);
         EXPECT_EQ(views[at].text, ViewUtf8(value, view.view, DisplayMode::Unsigned)) << view.label;
     }

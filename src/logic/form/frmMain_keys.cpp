@@ -64,13 +64,13 @@ void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
 
 void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtLong, View::Value, KeyAscii, [&] { txtlong_Change(); });
+    CommitOnEnter(txtLong, ValueView, KeyAscii, [&] { txtlong_Change(); });
     FilterNumberKey(txtLong, &FieldLengths::value, KeyAscii);
 }
 
 void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtAscii, View::Ascii, KeyAscii, [&] { txtAscii_Change(); });
+    CommitOnEnter(txtAscii, AsciiView, KeyAscii, [&] { txtAscii_Change(); });
     if (KeyAscii == Backspace)
         return;
     if (IsFull(txtAscii, AsciiLength))
@@ -79,7 +79,7 @@ void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
 
 void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtFloat, View::Float, KeyAscii, [&] { txtFloat_Change(); });
+    CommitOnEnter(txtFloat, FloatView, KeyAscii, [&] { txtFloat_Change(); });
     if (KeyAscii != Backspace)
         KeyAscii = FilterKey(KeyAscii, FloatFieldKeys);
 }

@@ -59,7 +59,7 @@ void FrmMain::ShowView(TextBox& field, ValueBits value, View view, DisplayMode t
 // The bit text is never locked: it takes no edits.
 void FrmMain::BitsToText(ValueBits value, DisplayMode tDec)
 {
-    txtBits.SetText(ViewCodes(value, View::Bits, tDec));
+    txtBits.SetText(ViewCodes(value, BitsView, tDec));
 }
 
 void FrmMain::BinToBytes(ValueBits value, DisplayMode tDec)
@@ -76,17 +76,17 @@ void FrmMain::BinToWords(ValueBits value, DisplayMode tDec)
 
 void FrmMain::BinToLong(ValueBits value, DisplayMode tDec)
 {
-    ShowView(txtLong, value, View::Value, tDec);
+    ShowView(txtLong, value, ValueView, tDec);
 }
 
 void FrmMain::BinToAscii(ValueBits value, DisplayMode tDec)
 {
-    ShowView(txtAscii, value, View::Ascii, tDec);
+    ShowView(txtAscii, value, AsciiView, tDec);
 }
 
 void FrmMain::BinToFloat(ValueBits value, DisplayMode tDec)
 {
-    ShowView(txtFloat, value, View::Float, tDec);
+    ShowView(txtFloat, value, FloatView, tDec);
 }
 
 void FrmMain::chkBit_Click(int)

@@ -22,6 +22,8 @@ namespace {
 // A refusal spells out the readings of a word only up to this length, so that it stays one
 // short line; a longer word is told how to write each reading in general terms.
 constexpr std::size_t kLongestSpelledWord = 10;
+// The longest reason that keeps a refusal quoting such a word within 120 characters.
+constexpr std::size_t kLongestReason = 90;
 
 // The counts of characters that a value of up to eight bytes may hold, as a refusal spells
 // them.
@@ -234,9 +236,11 @@ template <typename Format> Error SignedHex(char sign, std::string_view word, boo
     const auto decimal = ReadDecimalInteger<Format>(sign, word);
     if (hexMode && IsDecimalWord(word) && decimal.ok())
         readings.push_back(signedWord + " is " + Hex(decimal.pattern));
+    std::string spelled = error;
     for (std::size_t i = 0; i < readings.size(); ++i)
-        error += (i == 0 ? ": " : ", ") + readings[i];
-    return { std::move(error) };
+        spelled += (i == 0 ? ": " : ", ") + readings[i];
+    // Two readings of 64 bits may not fit in the line.
+    return { spelled.size() <= kLongestReason ? std::move(spelled) : std::move(error) };
 }
 
 // Character k is byte k, as the character field writes them.
@@ -320,6 +324,8 @@ CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
 }
 
 template CommandLineValue ReadCommandLineValue<Binary32>(
+    std::u32string_view, std::optional<DisplayMode>);
+template CommandLineValueOf<std::uint64_t> ReadCommandLineValue<Binary64>(
     std::u32string_view, std::optional<DisplayMode>);
 
 } // namespace tallyvex

@@ -4,11 +4,16 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace tallyvex {
 
 namespace {
+
+// The single's text is plain for decimal exponents from -4 to 14, as C's %.15G writes.
+constexpr int kLowestPlainExponent = -4;
+constexpr int kPlainDigits = 15;
 
 // A minus where `negative`, then the digits of `magnitude` in `radix`, letters upper case, with
 // zeros in front to `width` digits.
@@ -86,5 +91,50 @@ template <typename Format> std::string SingleToText(typename Format::Float value
 }
 
 template std::string SingleToText<Binary32>(float);
+
+std::string DoubleToText(double value)
+{
+    // The single's text already says what zero, the infinities and the NaNs are called.
+    if (value == 0 || !std::isfinite(value))
+        return SingleToText<Binary64>(value);
+    std::array<char, 32> buffer {};
+    // Without a precision to_chars writes the fewest digits that read back as the same double.
+    const auto [end, error]
+        = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
+    if (error != std::errc {})
+        return "ERROR";
+    const std::string_view scientific(buffer.begin(), end);
+    const std::size_t exponentAt = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (const char c : scientific.substr(negative ? 1 : 0, exponentAt - (negative ? 1 : 0))) {
+        if (c != '.')
+            digits += c;
+    }
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(exponentAt + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+        exponentText.data() + exponentText.size(), exponent);
+
+    std::string text = negative ? "-" : "";
+    const auto count = static_cast<int>(digits.size());
+    if (exponent < kLowestPlainExponent || exponent >= kPlainDigits) {
+        text += digits.front();
+        if (count > 1)
+            text += '.' + digits.substr(1);
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        text += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10)
+            text += '0';
+        return text + std::to_string(magnitude);
+    }
+    if (exponent < 0)
+        return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const int whole = exponent + 1;
+    if (count <= whole)
+        return text + digits + std::string(static_cast<std::size_t>(whole - count), '0');
+    return text + digits.substr(0, static_cast<std::size_t>(whole)) + '.'
+        + digits.substr(static_cast<std::size_t>(whole));
+}
 
 } // namespace tallyvex

@@ -34,4 +34,10 @@ std::string NumberText(std::int64_t value, int bits, DisplayMode tDec);
 // "-INF".
 template <typename Format = ValueFormat> std::string SingleToText(typename Format::Float value);
 
+// The double view's text: the shortest decimal that reads back as the same double (at most 17
+// significant digits), in the single's notation: plain from 0.0001 to below 1E+15, otherwise
+// one digit, a point and the rest before "E", a sign and at least two exponent digits
+// ("1.7976931348623157E+308", "5E-324"). Zero, infinities and NaNs as the single's text.
+std::string DoubleToText(double value);
+
 } // namespace tallyvex

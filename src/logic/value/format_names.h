@@ -20,4 +20,13 @@ template <> struct FormatNames<Binary32>
     static constexpr std::string_view cPatternSuffix = "u";
 };
 
+template <> struct FormatNames<Binary64>
+{
+    static constexpr std::string_view name = "double";
+    static constexpr std::string_view longName = "double-precision float";
+    static constexpr std::string_view cType = "double";
+    static constexpr std::string_view cSuffix = "";
+    static constexpr std::string_view cPatternSuffix = "ull";
+};
+
 } // namespace tallyvex

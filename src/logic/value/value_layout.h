@@ -82,8 +82,12 @@ template <typename FormatType> struct ValueLayout
     static constexpr int words = bits / BitsPerWord;
 };
 
-// The value this program shows, and the names its procedures use for its layout.
-using Layout = ValueLayout<Binary32>;
+// The two widths of value the program shows.
+using Layout32 = ValueLayout<Binary32>;
+using Layout64 = ValueLayout<Binary64>;
+
+// The value the window shows, and the names its procedures use for its layout.
+using Layout = Layout32;
 using ValueFormat = Layout::Format;
 using ValueBits = Layout::Value;
 
@@ -110,9 +114,9 @@ constexpr bool BitTextMarkBefore(int bit)
 {
     return bit % BitsPerByte == BitsPerTextGroup - 1;
 }
-constexpr bool BitTextGapBefore(int bit)
+constexpr bool BitTextGapBefore(int bit, int topBit = TopBit)
 {
-    return bit != TopBit && bit % BitsPerByte == BitsPerByte - 1;
+    return bit != topBit && bit % BitsPerByte == BitsPerByte - 1;
 }
 
 // The row of bit boxes: the top bit leftmost, and between bytes a gap of this many boxes.

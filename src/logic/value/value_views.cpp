@@ -11,36 +11,42 @@ namespace tallyvex {
 
 namespace {
 
-constexpr bool EveryViewHasItsRow()
+constexpr int BitsPerHalf = 32;
+
+// Each byte, word and half of the layout has its view, once.
+template <typename L> constexpr bool EveryViewHasItsRow()
 {
-    for (std::size_t i = 0; i < ViewTable.size(); ++i) {
-        if (static_cast<std::size_t>(ViewTable[i].view) != i)
-            return false;
-    }
-    return ByteView(3) == View::Byte3 && ByteView(0) == View::Byte0 && WordView(1) == View::HighWord
-        && WordView(0) == View::LowWord;
+    const auto count = [](Part part) {
+        int rows = 0;
+        for (const ViewTraits& traits : ViewTableOf<L>)
+            rows += traits.view.part == part ? 1 : 0;
+        return rows;
+    };
+    return count(Part::Bits) == 1 && count(Part::Byte) == L::bytes && count(Part::Word) == L::words
+        && count(Part::Half) == (L::bits == BitsPerHalf ? 0 : L::bits / BitsPerHalf)
+        && count(Part::Ascii) == 1 && count(Part::Value) == 1 && count(Part::Float) == 1;
 }
-static_assert(EveryViewHasItsRow(), "one row for each view, in the order of the enumeration");
+static_assert(EveryViewHasItsRow<Layout32>() && EveryViewHasItsRow<Layout64>());
 
 } // namespace
 
-std::string BitText(ValueBits value)
+template <typename L> std::string BitText(typename L::Value value)
 {
     std::string text = " ";
-    for (int n = TopBit; n >= 0; --n) {
+    for (int n = L::topBit; n >= 0; --n) {
         if (BitTextMarkBefore(n))
             text += BitTextGroupMark;
-        if (BitTextGapBefore(n))
+        if (BitTextGapBefore(n, L::topBit))
             text += std::string(BitTextByteGap, ' ');
         text += (value >> n & 1u) != 0 ? '1' : '0';
     }
     return text;
 }
 
-std::string AsciiCodes(ValueBits value)
+template <typename L> std::string AsciiCodes(typename L::Value value)
 {
     std::string codes;
-    for (int i = 0; i < BytesPerValue; ++i) {
+    for (int i = 0; i < L::bytes; ++i) {
         const auto code = static_cast<char>(value >> FirstBitOfByte(i) & 0xFFu);
         if (code == 0)
             break;
@@ -49,48 +55,69 @@ std::string AsciiCodes(ValueBits value)
     return codes;
 }
 
-std::string ViewCodes(ValueBits value, View view, DisplayMode mode)
+template <typename L> std::string FloatViewText(typename L::Value value)
 {
-    switch (view) {
-    case View::Bits:
-        return BitText(value);
-    case View::Byte3:
-    case View::Byte2:
-    case View::Byte1:
-    case View::Byte0: {
-        const int first = FirstBitOfByte(static_cast<int>(View::Byte0) - static_cast<int>(view));
-        return NumberText(PartOf(value, first, BitsPerByte), BitsPerByte, mode);
-    }
-    case View::HighWord:
-    case View::LowWord: {
-        const int first = FirstBitOfWord(static_cast<int>(View::LowWord) - static_cast<int>(view));
-        return NumberText(PartOf(value, first, BitsPerWord), BitsPerWord, mode);
-    }
-    case View::Ascii:
-        return AsciiCodes(value);
-    case View::Value:
+    const auto number = std::bit_cast<typename L::Format::Float>(value);
+    if constexpr (L::bits == BitsPerHalf)
+        return SingleToText<typename L::Format>(number);
+    else
+        return DoubleToText(number);
+}
+
+template <typename L> std::string ViewCodes(typename L::Value value, View view, DisplayMode mode)
+{
+    switch (view.part) {
+    case Part::Bits:
+        return BitText<L>(value);
+    case Part::Byte:
+        return NumberText(
+            PartOf(value, FirstBitOfByte(view.index), BitsPerByte), BitsPerByte, mode);
+    case Part::Word:
+        return NumberText(
+            PartOf(value, FirstBitOfWord(view.index), BitsPerWord), BitsPerWord, mode);
+    case Part::Half:
+        return NumberText(PartOf(value, BitsPerHalf * view.index, BitsPerHalf), BitsPerHalf, mode);
+    case Part::Ascii:
+        return AsciiCodes<L>(value);
+    case Part::Value:
         // Hex is written from the value too, not joined from the word fields: a word being
         // edited would otherwise leak its unfinished text into this field.
-        return NumberText(value, BitsPerValue, mode);
-    case View::Float:
-        return SingleToText(std::bit_cast<float>(value));
+        return NumberText(static_cast<std::int64_t>(value), L::bits, mode);
+    case Part::Float:
+        return FloatViewText<L>(value);
     }
     return {};
 }
 
-std::string ViewUtf8(ValueBits value, View view, DisplayMode mode)
+template <typename L> std::string ViewUtf8(typename L::Value value, View view, DisplayMode mode)
 {
-    return Utf8Of(TextOfCodes(ViewCodes(value, view, mode)));
+    return Utf8Of(TextOfCodes(ViewCodes<L>(value, view, mode)));
 }
 
-std::array<ViewText, ViewTable.size()> ViewsOf(ValueBits value, DisplayMode mode)
+template <typename L>
+std::array<ViewText, ViewTableOf<L>.size()> ViewsOf(typename L::Value value, DisplayMode mode)
 {
-    std::array<ViewText, ViewTable.size()> views;
-    for (std::size_t i = 0; i < ViewTable.size(); ++i) {
-        const ViewTraits& traits = ViewTable[i];
-        views[i] = { traits.label, ViewUtf8(value, traits.view, mode), traits.inDisplayMode };
+    std::array<ViewText, ViewTableOf<L>.size()> views;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const ViewTraits& traits = ViewTableOf<L>[i];
+        views[i] = { traits.label, ViewUtf8<L>(value, traits.view, mode), traits.inDisplayMode };
     }
     return views;
 }
+
+template std::string BitText<Layout32>(Layout32::Value);
+template std::string AsciiCodes<Layout32>(Layout32::Value);
+template std::string FloatViewText<Layout32>(Layout32::Value);
+template std::string ViewCodes<Layout32>(Layout32::Value, View, DisplayMode);
+template std::string ViewUtf8<Layout32>(Layout32::Value, View, DisplayMode);
+template std::array<ViewText, ViewTableOf<Layout32>.size()> ViewsOf<Layout32>(
+    Layout32::Value, DisplayMode);
+template std::string BitText<Layout64>(Layout64::Value);
+template std::string AsciiCodes<Layout64>(Layout64::Value);
+template std::string FloatViewText<Layout64>(Layout64::Value);
+template std::string ViewCodes<Layout64>(Layout64::Value, View, DisplayMode);
+template std::string ViewUtf8<Layout64>(Layout64::Value, View, DisplayMode);
+template std::array<ViewText, ViewTableOf<Layout64>.size()> ViewsOf<Layout64>(
+    Layout64::Value, DisplayMode);
 
 } // namespace tallyvex

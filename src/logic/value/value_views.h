@@ -1,8 +1,9 @@
 #pragma once
 
-// Every view of one 32-bit value: their names, and their texts as the window writes them when
-// no field is being edited. The window's refresh, Enter's check of a field, the copied and the
-// printed views all take their texts from ViewCodes, and their names from ViewTable.
+// Every view of one value, 32 or 64 bits wide: their names, and their texts as the window
+// writes them when no field is being edited. The window's refresh, Enter's check of a field,
+// the copied and the printed views all take their texts from ViewCodes, and their names from
+// the layout's view table.
 
 #include "logic/value/display_mode.h"
 #include "logic/value/value_layout.h"
@@ -15,65 +16,119 @@
 
 namespace tallyvex {
 
-// In the window's order: the bit text, the bytes from byte 3, the words from the high word,
-// the characters, the 32-bit value and the float.
-enum class View { Bits, Byte3, Byte2, Byte1, Byte0, HighWord, LowWord, Ascii, Value, Float };
+// The part of the value that a view shows.
+enum class Part { Bits, Byte, Word, Half, Ascii, Value, Float };
+
+// One view: the part, and which byte, word or 32-bit half it is (0 the lowest).
+struct View
+{
+    Part part;
+    int index = 0;
+
+    friend constexpr bool operator==(View, View) = default;
+};
+
+inline constexpr View BitsView { Part::Bits };
+inline constexpr View AsciiView { Part::Ascii };
+inline constexpr View ValueView { Part::Value };
+inline constexpr View FloatView { Part::Float };
+constexpr View ByteView(int tByteNum)
+{
+    return { Part::Byte, tByteNum };
+}
+constexpr View WordView(int tWordNum)
+{
+    return { Part::Word, tWordNum };
+}
+constexpr View HalfView(int half)
+{
+    return { Part::Half, half };
+}
 
 struct ViewTraits
 {
     View view;
     std::string_view label; // as the window heads the view
-    bool inDisplayMode; // written in the display mode: the bytes, words and 32-bit value
+    bool inDisplayMode; // written in the display mode: the bytes, words, halves and the value
 };
 
-inline constexpr std::array<ViewTraits, 10> ViewTable { {
-    { View::Bits, "Bits", false },
-    { View::Byte3, "Byte 3", true },
-    { View::Byte2, "Byte 2", true },
-    { View::Byte1, "Byte 1", true },
-    { View::Byte0, "Byte 0", true },
-    { View::HighWord, "High Word", true },
-    { View::LowWord, "Low Word", true },
-    { View::Ascii, "Ascii", false },
-    { View::Value, "32 Bit Value", true },
-    { View::Float, "32 Bit IEEE Float", false },
+// The views of a layout in the window's order: the bit text, the bytes from the highest, the
+// words and halves from the highest, the characters, the value and the float.
+template <typename L> inline constexpr std::array<ViewTraits, 0> ViewTableOf {};
+
+template <>
+inline constexpr std::array<ViewTraits, 10> ViewTableOf<Layout32> { {
+    { BitsView, "Bits", false },
+    { ByteView(3), "Byte 3", true },
+    { ByteView(2), "Byte 2", true },
+    { ByteView(1), "Byte 1", true },
+    { ByteView(0), "Byte 0", true },
+    { WordView(1), "High Word", true },
+    { WordView(0), "Low Word", true },
+    { AsciiView, "Ascii", false },
+    { ValueView, "32 Bit Value", true },
+    { FloatView, "32 Bit IEEE Float", false },
 } };
 
-constexpr std::string_view LabelOf(View view)
+template <>
+inline constexpr std::array<ViewTraits, 18> ViewTableOf<Layout64> { {
+    { BitsView, "Bits", false },
+    { ByteView(7), "Byte 7", true },
+    { ByteView(6), "Byte 6", true },
+    { ByteView(5), "Byte 5", true },
+    { ByteView(4), "Byte 4", true },
+    { ByteView(3), "Byte 3", true },
+    { ByteView(2), "Byte 2", true },
+    { ByteView(1), "Byte 1", true },
+    { ByteView(0), "Byte 0", true },
+    { WordView(3), "Word 3", true },
+    { WordView(2), "Word 2", true },
+    { WordView(1), "Word 1", true },
+    { WordView(0), "Word 0", true },
+    { HalfView(1), "High 32 Bits", true },
+    { HalfView(0), "Low 32 Bits", true },
+    { AsciiView, "Ascii", false },
+    { ValueView, "64 Bit Value", true },
+    { FloatView, "64 Bit IEEE Double", false },
+} };
+
+inline constexpr const auto& ViewTable = ViewTableOf<Layout>;
+
+template <typename L = Layout> constexpr std::string_view LabelOf(View view)
 {
-    return ViewTable[static_cast<std::size_t>(view)].label;
+    for (const ViewTraits& traits : ViewTableOf<L>) {
+        if (traits.view == view)
+            return traits.label;
+    }
+    return {};
 }
 
-// The view of byte `tByteNum` and of word `tWordNum` (word 0 the low word).
-constexpr View ByteView(int tByteNum)
-{
-    return static_cast<View>(static_cast<int>(View::Byte0) - tByteNum);
-}
-constexpr View WordView(int tWordNum)
-{
-    return static_cast<View>(static_cast<int>(View::LowWord) - tWordNum);
-}
-
-// The `count` bits of `value` from bit `first` up, read unsigned: a byte or word of it.
-constexpr std::int64_t PartOf(ValueBits value, int first, int count)
+// The `count` bits of `value` from bit `first` up, read unsigned: a byte, word or half of it.
+constexpr std::int64_t PartOf(std::uint64_t value, int first, int count)
 {
     return static_cast<std::int64_t>(value >> first & ((std::uint64_t { 1 } << count) - 1));
 }
 
-// The bit text: one space, then four groups of nine characters (four bits, ".", four bits),
-// bit 31 first, the groups separated by eleven spaces.
-std::string BitText(ValueBits value);
+// The bit text: one space, then a group of nine characters (four bits, ".", four bits) for each
+// byte, the top bit first, the groups separated by eleven spaces.
+template <typename L = Layout> std::string BitText(typename L::Value value);
 
 // The character field's text as codes of the single-byte character set: byte 0 first, ending
 // before the first zero byte.
-std::string AsciiCodes(ValueBits value);
+template <typename L = Layout> std::string AsciiCodes(typename L::Value value);
+
+// The float view's text: a single's with 15 significant digits, a double's the shortest that
+// reads back as the same double.
+template <typename L = Layout> std::string FloatViewText(typename L::Value value);
 
 // The text of one view as its field holds it, in codes of the single-byte character set, with
 // the number views in display mode `mode` (the other views have none).
-std::string ViewCodes(ValueBits value, View view, DisplayMode mode);
+template <typename L = Layout>
+std::string ViewCodes(typename L::Value value, View view, DisplayMode mode);
 
 // The same in UTF-8: the characters as the character field shows them.
-std::string ViewUtf8(ValueBits value, View view, DisplayMode mode);
+template <typename L = Layout>
+std::string ViewUtf8(typename L::Value value, View view, DisplayMode mode);
 
 struct ViewText
 {
@@ -83,6 +138,7 @@ struct ViewText
 };
 
 // Every view in the window's order, with the number views in display mode `mode`.
-std::array<ViewText, ViewTable.size()> ViewsOf(ValueBits value, DisplayMode mode);
+template <typename L = Layout>
+std::array<ViewText, ViewTableOf<L>.size()> ViewsOf(typename L::Value value, DisplayMode mode);
 
 } // namespace tallyvex
