@@ -10,6 +10,8 @@ set(TALLYVEX_QT_WIDGETS_HEADERS <algorithm> <array> <cstdint> <memory> <optional
   <QCoreApplication> <QFont> <QGroupBox> <QJsonDocument> <QJsonObject> <QKeyEvent> <QLabel>
   <QLineEdit> <QMenu> <QPainter> <QPushButton> <QRadioButton> <QString> <QStringList> <QStyle>
   <QWidget>)
+set(TALLYVEX_TEST_HEADERS <algorithm> <array> <cstdint> <string> <string_view> <vector>
+  <gtest/gtest.h>)
 set(TALLYVEX_QT_TEST_HEADERS <gtest/gtest.h> <QTest>)
 
 # tallyvex_precompile(TARGET HEADER...): precompiles these headers for the sources of TARGET.
