@@ -5,13 +5,15 @@
 
 namespace tallyvex {
 
-FrmMain::FrmMain(FrmMainControls& controls)
+template <typename L>
+FrmMainOf<L>::FrmMainOf(FrmMainControls& controls)
     : form_(controls)
     , chkBit(controls.chkBit)
     , lblBit(controls.lblBit)
     , txtBits(*controls.txtBits)
     , txtByte(controls.txtByte)
     , txtWord(controls.txtWord)
+    , txtHalf(controls.txtHalf)
     , txtLong(*controls.txtLong)
     , txtAscii(*controls.txtAscii)
     , txtFloat(*controls.txtFloat)
@@ -21,7 +23,7 @@ FrmMain::FrmMain(FrmMainControls& controls)
 }
 
 // Which handler each event of the window calls.
-void FrmMain::ConnectEvents()
+template <typename L> void FrmMainOf<L>::ConnectEvents()
 {
     form_.Load = [this] { Form_Load(); };
     chkBit.Click = [this](int Index) { chkBit_Click(Index); };
@@ -31,6 +33,8 @@ void FrmMain::ConnectEvents()
     txtByte.LostFocus = [this](int Index) { txtByte_LostFocus(Index); };
     txtWord.GotFocus = [this](int Index) { txtWord_GotFocus(Index); };
     txtWord.LostFocus = [this](int Index) { txtWord_LostFocus(Index); };
+    txtHalf.GotFocus = [this](int Index) { txtHalf_GotFocus(Index); };
+    txtHalf.LostFocus = [this](int Index) { txtHalf_LostFocus(Index); };
     txtLong.GotFocus = [this] { txtLong_GotFocus(); };
     txtLong.LostFocus = [this] { txtLong_LostFocus(); };
     txtAscii.GotFocus = [this] { txtAscii_GotFocus(); };
@@ -41,6 +45,7 @@ void FrmMain::ConnectEvents()
 
     txtByte.Change = [this](int Index) { txtByte_Change(Index); };
     txtWord.Change = [this](int Index) { txtWord_Change(Index); };
+    txtHalf.Change = [this](int Index) { txtHalf_Change(Index); };
     txtLong.Change = [this] { txtlong_Change(); };
     txtAscii.Change = [this] { txtAscii_Change(); };
     txtFloat.Change = [this] { txtFloat_Change(); };
@@ -49,6 +54,8 @@ void FrmMain::ConnectEvents()
         = [this](int Index, std::int16_t& KeyAscii) { txtByte_KeyPress(Index, KeyAscii); };
     txtWord.KeyPress
         = [this](int Index, std::int16_t& KeyAscii) { txtWord_KeyPress(Index, KeyAscii); };
+    txtHalf.KeyPress
+        = [this](int Index, std::int16_t& KeyAscii) { txtHalf_KeyPress(Index, KeyAscii); };
     txtLong.KeyPress = [this](std::int16_t& KeyAscii) { txtLong_KeyPress(KeyAscii); };
     txtAscii.KeyPress = [this](std::int16_t& KeyAscii) { txtAscii_KeyPress(KeyAscii); };
     txtFloat.KeyPress = [this](std::int16_t& KeyAscii) { txtFloat_KeyPress(KeyAscii); };
@@ -66,6 +73,7 @@ void FrmMain::ConnectEvents()
     // screen readers ask for the details, copying and pasting run the rest.
     txtByte.Details = [this](int Index, std::string& Text) { txtByte_Details(Index, Text); };
     txtWord.Details = [this](int Index, std::string& Text) { txtWord_Details(Index, Text); };
+    txtHalf.Details = [this](int Index, std::string& Text) { txtHalf_Details(Index, Text); };
     txtLong.Details = [this](std::string& Text) { txtLong_Details(Text); };
     txtAscii.Details = [this](std::string& Text) { txtAscii_Details(Text); };
     txtFloat.Details = [this](std::string& Text) { txtFloat_Details(Text); };
@@ -75,6 +83,8 @@ void FrmMain::ConnectEvents()
         = [this](int Index, std::string& Text) { txtByte_CopyLiteral(Index, Text); };
     txtWord.CopyLiteral
         = [this](int Index, std::string& Text) { txtWord_CopyLiteral(Index, Text); };
+    txtHalf.CopyLiteral
+        = [this](int Index, std::string& Text) { txtHalf_CopyLiteral(Index, Text); };
     txtLong.CopyLiteral = [this](std::string& Text) { txtLong_CopyLiteral(Text); };
     txtAscii.CopyLiteral = [this](std::string& Text) { txtAscii_CopyLiteral(Text); };
     txtFloat.CopyLiteral = [this](std::string& Text) { txtFloat_CopyLiteral(Text); };
@@ -83,29 +93,34 @@ void FrmMain::ConnectEvents()
     txtBits.CopyViews = allViews;
     txtByte.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
     txtWord.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
+    txtHalf.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
     txtLong.CopyViews = allViews;
     txtAscii.CopyViews = allViews;
     txtFloat.CopyViews = allViews;
 
     txtByte.Paste = [this](int Index, PastedText& Pasted) { txtByte_Paste(Index, Pasted); };
     txtWord.Paste = [this](int Index, PastedText& Pasted) { txtWord_Paste(Index, Pasted); };
+    txtHalf.Paste = [this](int Index, PastedText& Pasted) { txtHalf_Paste(Index, Pasted); };
     txtLong.Paste = [this](PastedText& Pasted) { txtLong_Paste(Pasted); };
     txtAscii.Paste = [this](PastedText& Pasted) { txtAscii_Paste(Pasted); };
     txtFloat.Paste = [this](PastedText& Pasted) { txtFloat_Paste(Pasted); };
 }
 
-// The window holds bit 0's box and number; the other 31 are made here as copies of them, each
-// further left, with a gap between bytes.
-void FrmMain::Form_Load()
+// The window holds bit 0's box and number; the others are made here as copies of them, each
+// further left, with a gap between bytes. A window with a second row of boxes holds the first
+// box and number of that row too.
+template <typename L> void FrmMainOf<L>::Form_Load()
 {
     DescribeBit(0);
-    for (int i = 1; i <= TopBit; ++i) {
-        chkBit.Load(i);
-        lblBit.Load(i);
-        chkBit(i).SetLeft(chkBit(i - 1).Left() - chkBit(0).Width());
-        if (BoxGapBefore(i))
-            chkBit(i).SetLeft(chkBit(i).Left() - BoxGapBetweenBytes * chkBit(0).Width());
-        lblBit(i).SetLeft(chkBit(i).Left());
+    for (int i = 1; i <= L::topBit; ++i) {
+        if (!chkBit.Exists(i)) {
+            chkBit.Load(i);
+            lblBit.Load(i);
+            chkBit(i).SetLeft(chkBit(i - 1).Left() - chkBit(0).Width());
+            if (BoxGapBefore(i))
+                chkBit(i).SetLeft(chkBit(i).Left() - BoxGapBetweenBytes * chkBit(0).Width());
+            lblBit(i).SetLeft(chkBit(i).Left());
+        }
         chkBit(i).SetVisible(true);
         lblBit(i).SetVisible(true);
         lblBit(i).SetCaption(std::to_string(i));
@@ -115,11 +130,13 @@ void FrmMain::Form_Load()
 }
 
 // Each bit's meaning never changes, so its box and number carry it from the start.
-void FrmMain::DescribeBit(int Index)
+template <typename L> void FrmMainOf<L>::DescribeBit(int Index)
 {
-    const std::string details = BitDetails(Index);
+    const std::string details = BitDetails<Format>(Index);
     chkBit(Index).SetToolTipText(details);
     lblBit(Index).SetToolTipText(details);
 }
+
+template class FrmMainOf<Layout32>;
 
 } // namespace tallyvex

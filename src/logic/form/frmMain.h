@@ -1,6 +1,6 @@
 #pragma once
 
-// The procedures of the main window. The value lives only in the 32 bit boxes; every view is
+// The procedures of the main window. The value lives only in the bit boxes; every view is
 // derived from them by RecalcFromBits and every edit writes into them. What a mode means is in
 // display_mode.h, the views and their names in value_views.h, the places of the bits in
 // value_layout.h, and the controls' contract, with its ordering rules, in controls.h.
@@ -44,14 +44,20 @@
 
 namespace tallyvex {
 
-class FrmMain
+// The procedures of a window of the layout `L`: 32 or 64 bits. The 32-bit window is the design's;
+// the 64-bit one has eight bytes, four words, the two 32-bit halves, the 64-bit value and the
+// double, with the same rules.
+template <typename L> class FrmMainOf
 {
 public:
+    using Value = typename L::Value;
+    using Format = typename L::Format;
+
     // Made and wired (frmMain.cpp): every control event is connected to its handler below, so
     // the form runs from the controls alone, the window's Load event first.
-    explicit FrmMain(FrmMainControls& controls);
-    FrmMain(const FrmMain&) = delete;
-    FrmMain& operator=(const FrmMain&) = delete;
+    explicit FrmMainOf(FrmMainControls& controls);
+    FrmMainOf(const FrmMainOf&) = delete;
+    FrmMainOf& operator=(const FrmMainOf&) = delete;
 
     // The refresh (frmMain_refresh.cpp): the bits read once, every view not being edited
     // written from them in the mode that the option buttons select.
@@ -63,33 +69,40 @@ public:
     // count of ten-thousandths, as the 32-bit field reads its text.
     void ByteToBin(std::int16_t tByte, int tByteNum);
     void WordToBin(std::int32_t tWord, int tWordNum);
-    void LongToBin(std::int64_t tLong);
-    void FloatToBin(float tFloat);
+    void LongToBin(std::int64_t tLong) requires(L::bits == Layout32::bits);
+    void FloatToBin(typename Format::Float tFloat);
     // Opens on a given value: selects the mode's option button, as a click on it does, and
     // writes its bits as the writers do, so every view follows as after an edit.
-    void ShowGivenValue(ValueBits pattern, DisplayMode mode);
+    void ShowGivenValue(Value pattern, DisplayMode mode);
 
 private:
+    // The 32-bit halves of a wider value each have a field of their own.
+    static constexpr int BitsPerHalf = Layout32::bits;
+    static constexpr int HalfFields = L::bits > BitsPerHalf ? L::bits / BitsPerHalf : 0;
+
     // Everything below runs from the controls' events, as the user acts on them.
     void ConnectEvents();
-    // Makes the other 31 bit boxes from the design's first one.
+    // Makes the other bit boxes from the design's first one.
     void Form_Load();
     void DescribeBit(int Index);
 
     // The refresh's parts and its events (frmMain_refresh.cpp); a field holding the focus is
     // locked.
-    void BitsToText(ValueBits value, DisplayMode tDec);
-    void BinToBytes(ValueBits value, DisplayMode tDec);
-    void BinToWords(ValueBits value, DisplayMode tDec);
-    void BinToLong(ValueBits value, DisplayMode tDec);
-    void BinToAscii(ValueBits value, DisplayMode tDec);
-    void BinToFloat(ValueBits value, DisplayMode tDec);
+    void BitsToText(Value value, DisplayMode tDec);
+    void BinToBytes(Value value, DisplayMode tDec);
+    void BinToWords(Value value, DisplayMode tDec);
+    void BinToHalves(Value value, DisplayMode tDec);
+    void BinToLong(Value value, DisplayMode tDec);
+    void BinToAscii(Value value, DisplayMode tDec);
+    void BinToFloat(Value value, DisplayMode tDec);
     void chkBit_Click(int Index);
     void optDec_Click(int Index);
     void txtByte_GotFocus(int Index);
     void txtByte_LostFocus(int Index);
     void txtWord_GotFocus(int Index);
     void txtWord_LostFocus(int Index);
+    void txtHalf_GotFocus(int Index);
+    void txtHalf_LostFocus(int Index);
     void txtLong_GotFocus();
     void txtLong_LostFocus();
     void txtAscii_GotFocus();
@@ -97,16 +110,17 @@ private:
     void txtFloat_GotFocus();
     void txtFloat_LostFocus();
     void txtBits_LostFocus();
-    // The value the 32 bit boxes hold: each box is read once.
-    ValueBits BitsValue() const;
+    // The value the bit boxes hold: each box is read once.
+    Value BitsValue() const;
     // Writes the view's text into `field` unless the field is locked.
-    void ShowView(TextBox& field, ValueBits value, View view, DisplayMode tDec);
+    void ShowView(TextBox& field, Value value, View view, DisplayMode tDec);
     void LockField(TextBox& field);
     void UnlockField(TextBox& field);
 
     // Edits read back into the bits (frmMain_writers.cpp).
     void txtByte_Change(int Index);
     void txtWord_Change(int Index);
+    void txtHalf_Change(int Index);
     void txtlong_Change();
     void txtAscii_Change();
     void txtFloat_Change();
@@ -116,6 +130,7 @@ private:
     // Keystroke rules (frmMain_keys.cpp)
     void txtByte_KeyPress(int Index, std::int16_t& KeyAscii);
     void txtWord_KeyPress(int Index, std::int16_t& KeyAscii);
+    void txtHalf_KeyPress(int Index, std::int16_t& KeyAscii);
     void txtLong_KeyPress(std::int16_t& KeyAscii);
     void txtAscii_KeyPress(std::int16_t& KeyAscii);
     void txtFloat_KeyPress(std::int16_t& KeyAscii);
@@ -123,9 +138,8 @@ private:
     // `view` is the field's: its text stands for the bits while it is the view's text.
     void CommitOnEnter(
         TextBox& field, View view, std::int16_t& KeyAscii, const std::function<void()>& change);
-    // `maxLength` picks the field's length out of the mode's lengths.
-    void FilterNumberKey(
-        const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii);
+    // `bits` is the field's width, which with the mode gives its length.
+    void FilterNumberKey(const TextBox& field, int bits, std::int16_t& KeyAscii);
 
     // Bit commands (frmMain_commands.cpp)
     void cmdSet_Click();
@@ -141,18 +155,21 @@ private:
     // (frmMain_details_and_clipboard.cpp)
     void txtByte_Details(int Index, std::string& Text);
     void txtWord_Details(int Index, std::string& Text);
+    void txtHalf_Details(int Index, std::string& Text);
     void txtLong_Details(std::string& Text);
     void txtAscii_Details(std::string& Text);
     void txtFloat_Details(std::string& Text);
     void txtBits_CopyLiteral(std::string& Text);
     void txtByte_CopyLiteral(int Index, std::string& Text);
     void txtWord_CopyLiteral(int Index, std::string& Text);
+    void txtHalf_CopyLiteral(int Index, std::string& Text);
     void txtLong_CopyLiteral(std::string& Text);
     void txtAscii_CopyLiteral(std::string& Text);
     void txtFloat_CopyLiteral(std::string& Text);
     void CopyAllViews(std::string& Text);
     void txtByte_Paste(int Index, PastedText& Pasted);
     void txtWord_Paste(int Index, PastedText& Pasted);
+    void txtHalf_Paste(int Index, PastedText& Pasted);
     void txtLong_Paste(PastedText& Pasted);
     void txtAscii_Paste(PastedText& Pasted);
     void txtFloat_Paste(PastedText& Pasted);
@@ -164,6 +181,7 @@ private:
     TextBox& txtBits;
     ControlArray<TextBox>& txtByte;
     ControlArray<TextBox>& txtWord;
+    ControlArray<TextBox>& txtHalf;
     TextBox& txtLong;
     TextBox& txtAscii;
     TextBox& txtFloat;
@@ -175,9 +193,16 @@ private:
     struct ExactPaste
     {
         std::string text;
-        ValueBits bits;
+        Value bits;
     };
     std::optional<ExactPaste> PastedFloatBits;
 };
+
+// The design's window, and the wider one.
+using FrmMain = FrmMainOf<Layout32>;
+using FrmMain64 = FrmMainOf<Layout64>;
+
+// Each file of the form instantiates the procedures it defines, for both widths.
+extern template class FrmMainOf<Layout32>;
 
 } // namespace tallyvex

@@ -1,5 +1,4 @@
 #include "logic/form/frmMain.h"
-#include "logic/reading/field_readers.h"
 #include "logic/value/value_layout.h"
 
 #include <array>
@@ -18,53 +17,72 @@ struct ByteExchange
 
 constexpr ByteExchange BytesZeroAndOne[] = { { 0, 1 } };
 constexpr ByteExchange BytesTwoAndThree[] = { { 2, 3 } };
-constexpr ByteExchange TheTwoWords[] = { { 0, 2 }, { 1, 3 } };
-// Byte order 0-1-2-3 becomes 3-2-1-0.
-constexpr ByteExchange ReverseEndian[] = { { 0, 3 }, { 1, 2 } };
+constexpr ByteExchange BytesFourAndFive[] = { { 4, 5 } };
+constexpr ByteExchange BytesSixAndSeven[] = { { 6, 7 } };
+constexpr ByteExchange WordsZeroAndOne[] = { { 0, 2 }, { 1, 3 } };
+constexpr ByteExchange WordsTwoAndThree[] = { { 4, 6 }, { 5, 7 } };
+constexpr ByteExchange TheTwoHalves[] = { { 0, 4 }, { 1, 5 }, { 2, 6 }, { 3, 7 } };
+// Byte order 0-1-2-3 becomes 3-2-1-0, and 0-1-...-7 becomes 7-6-...-0.
+constexpr ByteExchange ReverseEndian32[] = { { 0, 3 }, { 1, 2 } };
+constexpr ByteExchange ReverseEndian64[] = { { 0, 7 }, { 1, 6 }, { 2, 5 }, { 3, 4 } };
 
-// What each swap button does, by its Index, in the order of its exchanges.
-constexpr std::array<std::span<const ByteExchange>, 4> SwapButtons { BytesZeroAndOne,
-    BytesTwoAndThree, TheTwoWords, ReverseEndian };
+using SwapButtonTable = std::span<const std::span<const ByteExchange>>;
+
+// What each swap button does, by its Index, in the order of its exchanges: the pairs of bytes
+// from the lowest, the pairs of words, the halves, and the whole value's byte order.
+constexpr std::array<std::span<const ByteExchange>, 4> SwapButtons32 { BytesZeroAndOne,
+    BytesTwoAndThree, WordsZeroAndOne, ReverseEndian32 };
+constexpr std::array<std::span<const ByteExchange>, 8> SwapButtons64 { BytesZeroAndOne,
+    BytesTwoAndThree, BytesFourAndFive, BytesSixAndSeven, WordsZeroAndOne, WordsTwoAndThree,
+    TheTwoHalves, ReverseEndian64 };
+
+template <typename L> constexpr SwapButtonTable SwapButtons()
+{
+    if constexpr (L::bits == Layout32::bits)
+        return SwapButtons32;
+    else
+        return SwapButtons64;
+}
 
 } // namespace
 
 // Each command only writes bit boxes: every bit that changes refreshes all views by itself.
 
-void FrmMain::cmdSet_Click()
+template <typename L> void FrmMainOf<L>::cmdSet_Click()
 {
-    for (int i = 0; i <= TopBit; ++i)
+    for (int i = 0; i <= L::topBit; ++i)
         chkBit(i).SetValue(1);
 }
 
-void FrmMain::cmdClr_Click()
+template <typename L> void FrmMainOf<L>::cmdClr_Click()
 {
-    for (int i = 0; i <= TopBit; ++i)
+    for (int i = 0; i <= L::topBit; ++i)
         chkBit(i).SetValue(0);
 }
 
-void FrmMain::cmdInvert_Click()
+template <typename L> void FrmMainOf<L>::cmdInvert_Click()
 {
-    for (int i = 0; i <= TopBit; ++i)
+    for (int i = 0; i <= L::topBit; ++i)
         chkBit(i).SetValue(chkBit(i).Value() == 1 ? 0 : 1);
 }
 
 // A logical shift right by one: bit 0 is lost and a 0 comes in at the top.
-void FrmMain::cmdRshift_Click()
+template <typename L> void FrmMainOf<L>::cmdRshift_Click()
 {
-    for (int i = 0; i < TopBit; ++i)
+    for (int i = 0; i < L::topBit; ++i)
         chkBit(i).SetValue(chkBit(i + 1).Value());
-    chkBit(TopBit).SetValue(0);
+    chkBit(L::topBit).SetValue(0);
 }
 
-// A logical shift left by one: bit 31 is lost and a 0 comes in at the bottom.
-void FrmMain::cmdLshift_Click()
+// A logical shift left by one: the top bit is lost and a 0 comes in at the bottom.
+template <typename L> void FrmMainOf<L>::cmdLshift_Click()
 {
-    for (int i = TopBit; i >= 1; --i)
+    for (int i = L::topBit; i >= 1; --i)
         chkBit(i).SetValue(chkBit(i - 1).Value());
     chkBit(0).SetValue(0);
 }
 
-void FrmMain::SwapBits(int a, int b)
+template <typename L> void FrmMainOf<L>::SwapBits(int a, int b)
 {
     const int valueOfA = chkBit(a).Value();
     const int valueOfB = chkBit(b).Value();
@@ -72,10 +90,11 @@ void FrmMain::SwapBits(int a, int b)
     chkBit(b).SetValue(valueOfA);
 }
 
-void FrmMain::cmdSwap_Click(int Index)
+template <typename L> void FrmMainOf<L>::cmdSwap_Click(int Index)
 {
-    if (Index >= 0 && Index < static_cast<int>(SwapButtons.size())) {
-        for (const ByteExchange bytes : SwapButtons[static_cast<std::size_t>(Index)]) {
+    constexpr SwapButtonTable swapButtons = SwapButtons<L>();
+    if (Index >= 0 && Index < static_cast<int>(swapButtons.size())) {
+        for (const ByteExchange bytes : swapButtons[static_cast<std::size_t>(Index)]) {
             for (int k = 0; k < BitsPerByte; ++k)
                 SwapBits(FirstBitOfByte(bytes.a) + k, FirstBitOfByte(bytes.b) + k);
         }
@@ -83,14 +102,17 @@ void FrmMain::cmdSwap_Click(int Index)
     txtBits.SetFocus();
 }
 
-// NaN, minus infinity and plus infinity, as single-precision patterns.
-void FrmMain::cmdFloats_Click(int Index)
+// NaN (every bit set), minus infinity and plus infinity.
+template <typename L> void FrmMainOf<L>::cmdFloats_Click(int Index)
 {
-    static constexpr const char* Patterns[] = { "FFFFFFFF", "FF800000", "7F800000" };
+    static constexpr Value Patterns[]
+        = { ~Value { 0 }, Format::signBit | Format::infinity, Format::infinity };
     if (Index < 0 || Index >= static_cast<int>(std::size(Patterns)))
         return;
-    LongToBin(StringTotLong(DisplayMode::Hex, Patterns[Index]));
+    WriteBits(0, L::bits, Patterns[Index]);
     txtBits.SetFocus();
 }
+
+template class FrmMainOf<Layout32>;
 
 } // namespace tallyvex

@@ -6,8 +6,11 @@
 #include "logic/reading/pasted_literal.h"
 #include "logic/value/c_literal.h"
 #include "logic/value/display_mode.h"
+#include "logic/value/field_texts.h"
 #include "logic/value/value_layout.h"
 #include "logic/value/value_views.h"
+
+#include <bit>
 
 namespace tallyvex {
 
@@ -21,72 +24,87 @@ std::string ShownCharacters(std::string_view codes)
 
 } // namespace
 
-void FrmMain::txtByte_Details(int Index, std::string& Text)
+template <typename L> void FrmMainOf<L>::txtByte_Details(int Index, std::string& Text)
 {
     const auto byte
         = static_cast<std::uint8_t>(PartOf(BitsValue(), FirstBitOfByte(Index), BitsPerByte));
     Text = ByteDetails(byte, ShownCharacters(std::string(1, static_cast<char>(byte))));
 }
 
-void FrmMain::txtWord_Details(int Index, std::string& Text)
+template <typename L> void FrmMainOf<L>::txtWord_Details(int Index, std::string& Text)
 {
     Text = WordFloatDetails(
         static_cast<std::uint16_t>(PartOf(BitsValue(), FirstBitOfWord(Index), BitsPerWord)));
 }
 
-void FrmMain::txtLong_Details(std::string& Text)
+// A half is the 32-bit value of its bits, and a single too.
+template <typename L> void FrmMainOf<L>::txtHalf_Details(int Index, std::string& Text)
 {
-    Text = LongDetails(BitsValue(), GetOption());
+    const auto half
+        = static_cast<Binary32::Bits>(PartOf(BitsValue(), BitsPerHalf * Index, BitsPerHalf));
+    Text = LongDetails<Binary32>(half, GetOption())
+        + "Single: " + SingleToText<Binary32>(std::bit_cast<float>(half)) + "\n";
 }
 
-void FrmMain::txtAscii_Details(std::string& Text)
+template <typename L> void FrmMainOf<L>::txtLong_Details(std::string& Text)
 {
-    Text = AsciiDetails(BitsValue());
+    Text = LongDetails<Format>(BitsValue(), GetOption());
 }
 
-void FrmMain::txtFloat_Details(std::string& Text)
+template <typename L> void FrmMainOf<L>::txtAscii_Details(std::string& Text)
 {
-    Text = FloatDetails(BitsValue());
+    Text = AsciiDetails<Format>(BitsValue());
 }
 
-void FrmMain::txtBits_CopyLiteral(std::string& Text)
+template <typename L> void FrmMainOf<L>::txtFloat_Details(std::string& Text)
 {
-    Text = BinaryLiteral(BitsValue());
+    Text = FloatDetails<Format>(BitsValue());
 }
 
-void FrmMain::txtByte_CopyLiteral(int Index, std::string& Text)
+template <typename L> void FrmMainOf<L>::txtBits_CopyLiteral(std::string& Text)
+{
+    Text = BinaryLiteral<Format>(BitsValue());
+}
+
+template <typename L> void FrmMainOf<L>::txtByte_CopyLiteral(int Index, std::string& Text)
 {
     Text = IntegerLiteral(
         PartOf(BitsValue(), FirstBitOfByte(Index), BitsPerByte), BitsPerByte, GetOption());
 }
 
-void FrmMain::txtWord_CopyLiteral(int Index, std::string& Text)
+template <typename L> void FrmMainOf<L>::txtWord_CopyLiteral(int Index, std::string& Text)
 {
     Text = IntegerLiteral(
         PartOf(BitsValue(), FirstBitOfWord(Index), BitsPerWord), BitsPerWord, GetOption());
 }
 
-void FrmMain::txtLong_CopyLiteral(std::string& Text)
+template <typename L> void FrmMainOf<L>::txtHalf_CopyLiteral(int Index, std::string& Text)
 {
-    Text = IntegerLiteral(BitsValue(), BitsPerValue, GetOption());
+    Text = IntegerLiteral(
+        PartOf(BitsValue(), BitsPerHalf * Index, BitsPerHalf), BitsPerHalf, GetOption());
 }
 
-void FrmMain::txtAscii_CopyLiteral(std::string& Text)
+template <typename L> void FrmMainOf<L>::txtLong_CopyLiteral(std::string& Text)
 {
-    Text = StringLiteral(AsciiCodes(BitsValue()));
+    Text = IntegerLiteral(static_cast<std::int64_t>(BitsValue()), L::bits, GetOption());
 }
 
-void FrmMain::txtFloat_CopyLiteral(std::string& Text)
+template <typename L> void FrmMainOf<L>::txtAscii_CopyLiteral(std::string& Text)
 {
-    Text = FloatLiteral(BitsValue());
+    Text = StringLiteral(AsciiCodes<L>(BitsValue()));
+}
+
+template <typename L> void FrmMainOf<L>::txtFloat_CopyLiteral(std::string& Text)
+{
+    Text = FloatLiteral<Format>(BitsValue());
 }
 
 // One line a view, labelled as in the window, after the display mode they are written in.
-void FrmMain::CopyAllViews(std::string& Text)
+template <typename L> void FrmMainOf<L>::CopyAllViews(std::string& Text)
 {
     const DisplayMode mode = GetOption();
     Text = "Display: " + std::string(TraitsOf(mode).caption) + "\n";
-    for (const ViewText& view : ViewsOf(BitsValue(), mode)) {
+    for (const ViewText& view : ViewsOf<L>(BitsValue(), mode)) {
         // The bit text's leading space only centres it in its field.
         std::string_view text = view.text;
         if (text.starts_with(' '))
@@ -105,7 +123,7 @@ void Apply(const PasteReading& reading, PastedText& Pasted)
 
 } // namespace
 
-void FrmMain::NumberField_Paste(int bits, PastedText& Pasted)
+template <typename L> void FrmMainOf<L>::NumberField_Paste(int bits, PastedText& Pasted)
 {
     const DisplayMode mode = GetOption();
     Apply(PastedAmid(Pasted.before, Pasted.text, Pasted.after,
@@ -113,37 +131,43 @@ void FrmMain::NumberField_Paste(int bits, PastedText& Pasted)
         Pasted);
 }
 
-void FrmMain::txtByte_Paste(int, PastedText& Pasted)
+template <typename L> void FrmMainOf<L>::txtByte_Paste(int, PastedText& Pasted)
 {
     NumberField_Paste(BitsPerByte, Pasted);
 }
 
-void FrmMain::txtWord_Paste(int, PastedText& Pasted)
+template <typename L> void FrmMainOf<L>::txtWord_Paste(int, PastedText& Pasted)
 {
     NumberField_Paste(BitsPerWord, Pasted);
 }
 
-void FrmMain::txtLong_Paste(PastedText& Pasted)
+template <typename L> void FrmMainOf<L>::txtHalf_Paste(int, PastedText& Pasted)
 {
-    NumberField_Paste(BitsPerValue, Pasted);
+    NumberField_Paste(BitsPerHalf, Pasted);
 }
 
-void FrmMain::txtAscii_Paste(PastedText& Pasted)
+template <typename L> void FrmMainOf<L>::txtLong_Paste(PastedText& Pasted)
+{
+    NumberField_Paste(L::bits, Pasted);
+}
+
+template <typename L> void FrmMainOf<L>::txtAscii_Paste(PastedText& Pasted)
 {
     Apply(PastedCharacters(Pasted.text), Pasted);
 }
 
 // The text lands and raises Change, which reads it back: a NaN's payload would be lost there,
 // so the bits wait for it.
-void FrmMain::txtFloat_Paste(PastedText& Pasted)
+template <typename L> void FrmMainOf<L>::txtFloat_Paste(PastedText& Pasted)
 {
-    const PasteReading reading
-        = PastedAmid(Pasted.before, Pasted.text, Pasted.after, PastedFloat<>);
+    const auto reading = PastedAmid(Pasted.before, Pasted.text, Pasted.after, PastedFloat<Format>);
     Apply(reading, Pasted);
     PastedFloatBits.reset();
     if (reading.exactBits)
         PastedFloatBits
             = ExactPaste { Pasted.before + reading.lands + Pasted.after, *reading.exactBits };
 }
+
+template class FrmMainOf<Layout32>;
 
 } // namespace tallyvex

@@ -7,9 +7,6 @@ namespace tallyvex {
 
 namespace {
 
-// One character for each byte of the value.
-constexpr int AsciiLength = BytesPerValue;
-
 bool IsFull(const TextBox& field, int maxLength)
 {
     // Only a pasted text can be longer; it must not block typing.
@@ -23,13 +20,14 @@ bool IsFull(const TextBox& field, int maxLength)
 // already stands for the bits, so it is not read back: the float text of negative zero, or of a
 // NaN with a payload, would read back as other bits. The field keeps the focus, so it is
 // locked again, with the caret at its end; the Enter itself is discarded.
-void FrmMain::CommitOnEnter(
+template <typename L>
+void FrmMainOf<L>::CommitOnEnter(
     TextBox& field, View view, std::int16_t& KeyAscii, const std::function<void()>& change)
 {
     if (KeyAscii != Enter)
         return;
     field.SetTag("0");
-    if (field.Text() != ViewCodes(BitsValue(), view, GetOption()))
+    if (field.Text() != ViewCodes<L>(BitsValue(), view, GetOption()))
         change();
     RecalcFromBits();
     field.SetTag("1");
@@ -37,47 +35,54 @@ void FrmMain::CommitOnEnter(
     KeyAscii = 0;
 }
 
-void FrmMain::FilterNumberKey(
-    const TextBox& field, int FieldLengths::*maxLength, std::int16_t& KeyAscii)
+template <typename L>
+void FrmMainOf<L>::FilterNumberKey(const TextBox& field, int bits, std::int16_t& KeyAscii)
 {
     if (KeyAscii == Backspace)
         return;
     const DisplayMode mode = GetOption();
-    if (IsFull(field, TraitsOf(mode).lengths.*maxLength)) {
+    if (IsFull(field, FieldLengthIn(TraitsOf(mode), bits))) {
         KeyAscii = 0;
         return;
     }
     KeyAscii = FilterKey(KeyAscii, KeysOf(mode));
 }
 
-void FrmMain::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
+template <typename L> void FrmMainOf<L>::txtByte_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtByte(Index), ByteView(Index), KeyAscii, [&] { txtByte_Change(Index); });
-    FilterNumberKey(txtByte(Index), &FieldLengths::byte, KeyAscii);
+    FilterNumberKey(txtByte(Index), BitsPerByte, KeyAscii);
 }
 
-void FrmMain::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
+template <typename L> void FrmMainOf<L>::txtWord_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtWord(Index), WordView(Index), KeyAscii, [&] { txtWord_Change(Index); });
-    FilterNumberKey(txtWord(Index), &FieldLengths::word, KeyAscii);
+    FilterNumberKey(txtWord(Index), BitsPerWord, KeyAscii);
 }
 
-void FrmMain::txtLong_KeyPress(std::int16_t& KeyAscii)
+template <typename L> void FrmMainOf<L>::txtHalf_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    CommitOnEnter(txtHalf(Index), HalfView(Index), KeyAscii, [&] { txtHalf_Change(Index); });
+    FilterNumberKey(txtHalf(Index), BitsPerHalf, KeyAscii);
+}
+
+template <typename L> void FrmMainOf<L>::txtLong_KeyPress(std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtLong, ValueView, KeyAscii, [&] { txtlong_Change(); });
-    FilterNumberKey(txtLong, &FieldLengths::value, KeyAscii);
+    FilterNumberKey(txtLong, L::bits, KeyAscii);
 }
 
-void FrmMain::txtAscii_KeyPress(std::int16_t& KeyAscii)
+template <typename L> void FrmMainOf<L>::txtAscii_KeyPress(std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtAscii, AsciiView, KeyAscii, [&] { txtAscii_Change(); });
     if (KeyAscii == Backspace)
         return;
-    if (IsFull(txtAscii, AsciiLength))
+    // One character for each byte of the value.
+    if (IsFull(txtAscii, L::bytes))
         KeyAscii = 0;
 }
 
-void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
+template <typename L> void FrmMainOf<L>::txtFloat_KeyPress(std::int16_t& KeyAscii)
 {
     CommitOnEnter(txtFloat, FloatView, KeyAscii, [&] { txtFloat_Change(); });
     if (KeyAscii != Backspace)
@@ -85,9 +90,11 @@ void FrmMain::txtFloat_KeyPress(std::int16_t& KeyAscii)
 }
 
 // The bit text is never read back; the bit boxes are where bits are set.
-void FrmMain::txtBits_KeyPress(std::int16_t& KeyAscii)
+template <typename L> void FrmMainOf<L>::txtBits_KeyPress(std::int16_t& KeyAscii)
 {
     KeyAscii = 0;
 }
+
+template class FrmMainOf<Layout32>;
 
 } // namespace tallyvex

@@ -12,18 +12,18 @@ bool IsLocked(const TextBox& field)
 
 } // namespace
 
-ValueBits FrmMain::BitsValue() const
+template <typename L> typename FrmMainOf<L>::Value FrmMainOf<L>::BitsValue() const
 {
-    ValueBits value = 0;
-    for (int k = 0; k < BitsPerValue; ++k) {
+    Value value = 0;
+    for (int k = 0; k < L::bits; ++k) {
         if (chkBit(k).Value() == 1)
-            value |= ValueBits { 1 } << k;
+            value |= Value { 1 } << k;
     }
     return value;
 }
 
 // The last selected button wins; with none selected the mode is hex.
-DisplayMode FrmMain::GetOption() const
+template <typename L> DisplayMode FrmMainOf<L>::GetOption() const
 {
     DisplayMode mode = DisplayMode::Hex;
     for (const DisplayMode each : AllDisplayModes) {
@@ -35,14 +35,15 @@ DisplayMode FrmMain::GetOption() const
 
 // The bits are read once: nothing a refresh does writes them. While it runs, Recalculating
 // makes every Change return at once, so the texts it writes never flow back into the bits.
-void FrmMain::RecalcFromBits()
+template <typename L> void FrmMainOf<L>::RecalcFromBits()
 {
     Recalculating = true;
-    const ValueBits value = BitsValue();
+    const Value value = BitsValue();
     const DisplayMode mode = GetOption();
     BitsToText(value, mode);
     BinToBytes(value, mode);
     BinToWords(value, mode);
+    BinToHalves(value, mode);
     BinToLong(value, mode);
     BinToAscii(value, mode);
     BinToFloat(value, mode);
@@ -50,107 +51,122 @@ void FrmMain::RecalcFromBits()
 }
 
 // A locked field keeps its text as the user typed it, and costs no formatting.
-void FrmMain::ShowView(TextBox& field, ValueBits value, View view, DisplayMode tDec)
+template <typename L>
+void FrmMainOf<L>::ShowView(TextBox& field, Value value, View view, DisplayMode tDec)
 {
     if (!IsLocked(field))
-        field.SetText(ViewCodes(value, view, tDec));
+        field.SetText(ViewCodes<L>(value, view, tDec));
 }
 
 // The bit text is never locked: it takes no edits.
-void FrmMain::BitsToText(ValueBits value, DisplayMode tDec)
+template <typename L> void FrmMainOf<L>::BitsToText(Value value, DisplayMode tDec)
 {
-    txtBits.SetText(ViewCodes(value, BitsView, tDec));
+    txtBits.SetText(ViewCodes<L>(value, BitsView, tDec));
 }
 
-void FrmMain::BinToBytes(ValueBits value, DisplayMode tDec)
+template <typename L> void FrmMainOf<L>::BinToBytes(Value value, DisplayMode tDec)
 {
-    for (int i = 0; i < BytesPerValue; ++i)
+    for (int i = 0; i < L::bytes; ++i)
         ShowView(txtByte(i), value, ByteView(i), tDec);
 }
 
-void FrmMain::BinToWords(ValueBits value, DisplayMode tDec)
+template <typename L> void FrmMainOf<L>::BinToWords(Value value, DisplayMode tDec)
 {
-    for (int i = 0; i < WordsPerValue; ++i)
+    for (int i = 0; i < L::words; ++i)
         ShowView(txtWord(i), value, WordView(i), tDec);
 }
 
-void FrmMain::BinToLong(ValueBits value, DisplayMode tDec)
+template <typename L> void FrmMainOf<L>::BinToHalves(Value value, DisplayMode tDec)
+{
+    for (int i = 0; i < HalfFields; ++i)
+        ShowView(txtHalf(i), value, HalfView(i), tDec);
+}
+
+template <typename L> void FrmMainOf<L>::BinToLong(Value value, DisplayMode tDec)
 {
     ShowView(txtLong, value, ValueView, tDec);
 }
 
-void FrmMain::BinToAscii(ValueBits value, DisplayMode tDec)
+template <typename L> void FrmMainOf<L>::BinToAscii(Value value, DisplayMode tDec)
 {
     ShowView(txtAscii, value, AsciiView, tDec);
 }
 
-void FrmMain::BinToFloat(ValueBits value, DisplayMode tDec)
+template <typename L> void FrmMainOf<L>::BinToFloat(Value value, DisplayMode tDec)
 {
     ShowView(txtFloat, value, FloatView, tDec);
 }
 
-void FrmMain::chkBit_Click(int)
+template <typename L> void FrmMainOf<L>::chkBit_Click(int)
 {
     RecalcFromBits();
 }
 
-void FrmMain::optDec_Click(int)
+template <typename L> void FrmMainOf<L>::optDec_Click(int)
 {
     RecalcFromBits();
 }
 
 // A field that holds the focus is locked: refreshes leave its text as the user typed it.
-void FrmMain::LockField(TextBox& field)
+template <typename L> void FrmMainOf<L>::LockField(TextBox& field)
 {
     field.SetTag("1");
     field.SetBackColor(FocusColour);
 }
 
 // Leaving a field unlocks it and rewrites it in canonical form.
-void FrmMain::UnlockField(TextBox& field)
+template <typename L> void FrmMainOf<L>::UnlockField(TextBox& field)
 {
     field.SetTag("0");
     field.SetBackColor(FieldColour);
     RecalcFromBits();
 }
 
-void FrmMain::txtByte_GotFocus(int Index)
+template <typename L> void FrmMainOf<L>::txtByte_GotFocus(int Index)
 {
     LockField(txtByte(Index));
 }
-void FrmMain::txtByte_LostFocus(int Index)
+template <typename L> void FrmMainOf<L>::txtByte_LostFocus(int Index)
 {
     UnlockField(txtByte(Index));
 }
-void FrmMain::txtWord_GotFocus(int Index)
+template <typename L> void FrmMainOf<L>::txtWord_GotFocus(int Index)
 {
     LockField(txtWord(Index));
 }
-void FrmMain::txtWord_LostFocus(int Index)
+template <typename L> void FrmMainOf<L>::txtWord_LostFocus(int Index)
 {
     UnlockField(txtWord(Index));
 }
-void FrmMain::txtLong_GotFocus()
+template <typename L> void FrmMainOf<L>::txtHalf_GotFocus(int Index)
+{
+    LockField(txtHalf(Index));
+}
+template <typename L> void FrmMainOf<L>::txtHalf_LostFocus(int Index)
+{
+    UnlockField(txtHalf(Index));
+}
+template <typename L> void FrmMainOf<L>::txtLong_GotFocus()
 {
     LockField(txtLong);
 }
-void FrmMain::txtLong_LostFocus()
+template <typename L> void FrmMainOf<L>::txtLong_LostFocus()
 {
     UnlockField(txtLong);
 }
-void FrmMain::txtAscii_GotFocus()
+template <typename L> void FrmMainOf<L>::txtAscii_GotFocus()
 {
     LockField(txtAscii);
 }
-void FrmMain::txtAscii_LostFocus()
+template <typename L> void FrmMainOf<L>::txtAscii_LostFocus()
 {
     UnlockField(txtAscii);
 }
-void FrmMain::txtFloat_GotFocus()
+template <typename L> void FrmMainOf<L>::txtFloat_GotFocus()
 {
     LockField(txtFloat);
 }
-void FrmMain::txtFloat_LostFocus()
+template <typename L> void FrmMainOf<L>::txtFloat_LostFocus()
 {
     UnlockField(txtFloat);
 }
@@ -158,9 +174,11 @@ void FrmMain::txtFloat_LostFocus()
 // The bit text is never read back, and the window lets no edit into it; should a toolkit let
 // one through, it is undone as soon as the user leaves the field: no view may disagree with the
 // bits once the focus moves on.
-void FrmMain::txtBits_LostFocus()
+template <typename L> void FrmMainOf<L>::txtBits_LostFocus()
 {
     RecalcFromBits();
 }
+
+template class FrmMainOf<Layout32>;
 
 } // namespace tallyvex

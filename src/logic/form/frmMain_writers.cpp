@@ -8,40 +8,41 @@
 namespace tallyvex {
 
 // Every writer sets the bits in ascending order; only the bits that change raise a refresh.
-void FrmMain::WriteBits(int first, int count, std::uint64_t pattern)
+template <typename L> void FrmMainOf<L>::WriteBits(int first, int count, std::uint64_t pattern)
 {
     for (int i = 0; i < count; ++i)
         chkBit(first + i).SetValue(static_cast<int>((pattern >> i) & 1u));
 }
 
 // Bytes and words take the low bits of the two's complement: -1 sets them all.
-void FrmMain::ByteToBin(std::int16_t tByte, int tByteNum)
+template <typename L> void FrmMainOf<L>::ByteToBin(std::int16_t tByte, int tByteNum)
 {
     WriteBits(FirstBitOfByte(tByteNum), BitsPerByte, static_cast<std::uint16_t>(tByte));
 }
 
-void FrmMain::WordToBin(std::int32_t tWord, int tWordNum)
+template <typename L> void FrmMainOf<L>::WordToBin(std::int32_t tWord, int tWordNum)
 {
     WriteBits(FirstBitOfWord(tWordNum), BitsPerWord, static_cast<std::uint32_t>(tWord));
 }
 
-void FrmMain::LongToBin(std::int64_t tLong)
+template <typename L>
+void FrmMainOf<L>::LongToBin(std::int64_t tLong) requires(L::bits == Layout32::bits)
 {
-    WriteBits(0, BitsPerValue, LongPattern(tLong));
+    WriteBits(0, L::bits, LongPattern(tLong));
 }
 
-void FrmMain::FloatToBin(float tFloat)
+template <typename L> void FrmMainOf<L>::FloatToBin(typename Format::Float tFloat)
 {
-    WriteBits(0, BitsPerValue, std::bit_cast<ValueBits>(tFloat));
+    WriteBits(0, L::bits, std::bit_cast<Value>(tFloat));
 }
 
-void FrmMain::ShowGivenValue(ValueBits pattern, DisplayMode mode)
+template <typename L> void FrmMainOf<L>::ShowGivenValue(Value pattern, DisplayMode mode)
 {
     optDec(static_cast<int>(IndexOf(mode))).SetValue(true);
-    WriteBits(0, BitsPerValue, pattern);
+    WriteBits(0, L::bits, pattern);
 }
 
-void FrmMain::txtByte_Change(int Index)
+template <typename L> void FrmMainOf<L>::txtByte_Change(int Index)
 {
     if (Recalculating)
         return;
@@ -49,7 +50,7 @@ void FrmMain::txtByte_Change(int Index)
     ByteToBin(StringToByte(mode, txtByte(Index).Text()), Index);
 }
 
-void FrmMain::txtWord_Change(int Index)
+template <typename L> void FrmMainOf<L>::txtWord_Change(int Index)
 {
     if (Recalculating)
         return;
@@ -57,15 +58,30 @@ void FrmMain::txtWord_Change(int Index)
     WordToBin(StringToWord(mode, txtWord(Index).Text()), Index);
 }
 
-void FrmMain::txtlong_Change()
+// A half reads as the 32-bit value field does.
+template <typename L> void FrmMainOf<L>::txtHalf_Change(int Index)
 {
     if (Recalculating)
         return;
     const DisplayMode mode = GetOption();
-    LongToBin(StringTotLong(mode, txtLong.Text()));
+    WriteBits(
+        BitsPerHalf * Index, BitsPerHalf, LongPattern(StringTotLong(mode, txtHalf(Index).Text())));
 }
 
-void FrmMain::txtFloat_Change()
+// The 32-bit field counts in ten-thousandths, as designed; a wider value's reading keeps its
+// whole part apart, which no such count could hold.
+template <typename L> void FrmMainOf<L>::txtlong_Change()
+{
+    if (Recalculating)
+        return;
+    const DisplayMode mode = GetOption();
+    if constexpr (L::bits == Layout32::bits)
+        LongToBin(StringTotLong(mode, txtLong.Text()));
+    else
+        WriteBits(0, L::bits, PatternOf<Format>(ReadValueField<Format>(mode, txtLong.Text())));
+}
+
+template <typename L> void FrmMainOf<L>::txtFloat_Change()
 {
     // A refresh that writes other text ends what a paste left waiting.
     if (Recalculating) {
@@ -75,25 +91,27 @@ void FrmMain::txtFloat_Change()
     }
     const std::string text = txtFloat.Text();
     if (PastedFloatBits && PastedFloatBits->text == text) {
-        WriteBits(0, BitsPerValue, PastedFloatBits->bits);
+        WriteBits(0, L::bits, PastedFloatBits->bits);
         return;
     }
     PastedFloatBits.reset();
-    FloatToBin(StringToFloat(text));
+    FloatToBin(StringToFloat<Format>(text));
 }
 
-void FrmMain::txtAscii_Change()
+template <typename L> void FrmMainOf<L>::txtAscii_Change()
 {
     if (Recalculating)
         return;
-    // Character k is byte k; the value has four bytes, so a longer pasted text writes only its
-    // first four characters, and a shorter one leaves the other bytes as they are.
-    const std::size_t length = std::min<std::size_t>(txtAscii.Text().size(), BytesPerValue);
+    // Character k is byte k; a longer pasted text writes only as many characters as the value
+    // has bytes, and a shorter one leaves the other bytes as they are.
+    const std::size_t length = std::min<std::size_t>(txtAscii.Text().size(), L::bytes);
     for (std::size_t k = 0; k < length; ++k) {
         const std::string text = txtAscii.Text();
         if (k < text.size())
             ByteToBin(static_cast<std::uint8_t>(text[k]), static_cast<int>(k));
     }
 }
+
+template class FrmMainOf<Layout32>;
 
 } // namespace tallyvex
