@@ -226,7 +226,7 @@ constexpr int BitBoxWidth = 195;
 
 } // namespace
 
-FakeFrmMain::FakeFrmMain()
+FakeFrmMain::FakeFrmMain(int bits)
 {
     FrmMainControls& c = controls_;
     const auto field = [this](const std::string& name) {
@@ -251,21 +251,28 @@ FakeFrmMain::FakeFrmMain()
     c.cmdClr = button("cmdClr");
     c.cmdLshift = button("cmdLshift");
     c.cmdRshift = button("cmdRshift");
-    for (int i = 0; i < 4; ++i)
+    const bool wide = bits > 32;
+    for (int i = 0; i < (wide ? 8 : 4); ++i)
         c.cmdSwap.Add(i, button(ElementName("cmdSwap", i)));
     for (int i = 0; i < 3; ++i)
         c.cmdFloats.Add(i, button(ElementName("cmdFloats", i)));
 
-    c.chkBit.Add(0, std::make_unique<FakeCheckBox>(state_, "chkBit(0)", FirstBitLeft, BitBoxWidth));
-    auto bitNumber = std::make_unique<FakeLabel>("lblBit(0)", FirstBitLeft);
-    bitNumber->SetCaption("0");
-    c.lblBit.Add(0, std::move(bitNumber));
+    for (const int rowStart : wide ? std::vector { 0, 32 } : std::vector { 0 }) {
+        c.chkBit.Add(rowStart,
+            std::make_unique<FakeCheckBox>(
+                state_, ElementName("chkBit", rowStart), FirstBitLeft, BitBoxWidth));
+        auto bitNumber = std::make_unique<FakeLabel>(ElementName("lblBit", rowStart), FirstBitLeft);
+        bitNumber->SetCaption(std::to_string(rowStart));
+        c.lblBit.Add(rowStart, std::move(bitNumber));
+    }
 
     c.txtBits = field("txtBits");
-    for (int i = 0; i < BytesPerValue; ++i)
+    for (int i = 0; i < bits / 8; ++i)
         c.txtByte.Add(i, field(ElementName("txtByte", i)));
-    for (int i = 0; i < WordsPerValue; ++i)
+    for (int i = 0; i < bits / 16; ++i)
         c.txtWord.Add(i, field(ElementName("txtWord", i)));
+    for (int i = 0; wide && i < bits / 32; ++i)
+        c.txtHalf.Add(i, field(ElementName("txtHalf", i)));
     c.txtLong = field("txtLong");
     c.txtAscii = field("txtAscii");
     c.txtFloat = field("txtFloat");

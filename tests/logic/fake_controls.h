@@ -186,11 +186,12 @@ public:
 };
 
 // The main window's controls as its design makes them, hex selected, the bit boxes and their
-// numbers at the places of the design's element 0.
+// numbers at the places of the design's element 0; for a value of 64 bits, with the fields and
+// swap buttons of the wider window, and bit 32's box and number starting the second row.
 class FakeFrmMain
 {
 public:
-    FakeFrmMain();
+    explicit FakeFrmMain(int bits = 32);
 
     FrmMainControls& controls() { return controls_; }
     // Raises Load, then gives the focus to the first control in tab order, the bit text, as

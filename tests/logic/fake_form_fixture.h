@@ -19,10 +19,38 @@
 
 namespace tallyvex::testing {
 
-class FakeFormTest : public ::testing::Test
+// The design name of the field that shows `view`.
+inline std::string FieldOfView(View view)
+{
+    const auto element = [&view](const char* array) {
+        return std::string(array) + "(" + std::to_string(view.index) + ")";
+    };
+    switch (view.part) {
+    case Part::Bits:
+        return "txtBits";
+    case Part::Byte:
+        return element("txtByte");
+    case Part::Word:
+        return element("txtWord");
+    case Part::Half:
+        return element("txtHalf");
+    case Part::Ascii:
+        return "txtAscii";
+    case Part::Value:
+        return "txtLong";
+    case Part::Float:
+        return "txtFloat";
+    }
+    return {};
+}
+
+// The window of the layout `L`.
+template <typename L> class FakeFormTestOf : public ::testing::Test
 {
 protected:
-    FakeFormTest() { window.Show(); }
+    using Bits = typename L::Value;
+
+    FakeFormTestOf() { window.Show(); }
 
     FakeTextBox& Field(std::string_view name) { return window.Field(name); }
     // A field's text as it shows, in UTF-8.
@@ -98,27 +126,26 @@ protected:
     // Every view shows what the bits make in the current mode.
     void ExpectViewsAgreeWithTheBits()
     {
-        static constexpr std::string_view Names[]
-            = { "txtBits", "txtByte(3)", "txtByte(2)", "txtByte(1)", "txtByte(0)", "txtWord(1)",
-                  "txtWord(0)", "txtAscii", "txtLong", "txtFloat" };
-        const auto views = ViewsOf(Value(), Mode());
-        for (std::size_t i = 0; i < views.size(); ++i)
-            EXPECT_EQ(TextOf(Names[i]), views[i].text) << Names[i];
+        const auto views = ViewsOf<L>(Value(), Mode());
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const std::string name = FieldOfView(ViewTableOf<L>[i].view);
+            EXPECT_EQ(TextOf(name), views[i].text) << name;
+        }
     }
 
     // Puts a value into the bit boxes as the program's own writes do, one box at a time.
-    void SetValue(std::uint32_t value)
+    void SetValue(Bits value)
     {
-        for (int i = 0; i < 32; ++i)
+        for (int i = 0; i < L::bits; ++i)
             window.Bit(i).SetValue(static_cast<int>((value >> i) & 1u));
     }
 
     // The value the bit boxes show, without reading them as the procedures do.
-    std::uint32_t Value() const
+    Bits Value() const
     {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 32; ++i)
-            value |= static_cast<std::uint32_t>(window.Bit(i).Shown()) << i;
+        Bits value = 0;
+        for (int i = 0; i < L::bits; ++i)
+            value |= static_cast<Bits>(window.Bit(i).Shown()) << i;
         return value;
     }
 
@@ -130,8 +157,10 @@ protected:
         return text;
     }
 
-    FakeFrmMain window;
-    FrmMain form { window.controls() };
+    FakeFrmMain window { L::bits };
+    FrmMainOf<L> form { window.controls() };
 };
+
+using FakeFormTest = FakeFormTestOf<Layout32>;
 
 } // namespace tallyvex::testing
