@@ -32,10 +32,25 @@ TEST(CLiteral, IntegerFieldsInEachMode)
         { "signed 32-bit", 0xDEADBEEF, 32, DisplayMode::Signed, "-559038737" },
         { "smallest 32-bit integer", 0x80000000, 32, DisplayMode::Signed, "(-2147483647 - 1)" },
         { "largest 32-bit integer", 0x7FFFFFFF, 32, DisplayMode::Signed, "2147483647" },
-        { "unsigned 64-bit beyond int", -1, 64, DisplayMode::Unsigned, "18446744073709551615u" },
-        { "signed 64-bit beyond int", 3000000000, 64, DisplayMode::Signed, "3000000000" },
+        // A 64-bit field's literal has a 64-bit type wherever an int cannot hold it.
+        { "unsigned 64-bit beyond int", -1, 64, DisplayMode::Unsigned, "18446744073709551615ull" },
+        { "signed 64-bit beyond int", 3000000000, 64, DisplayMode::Signed, "3000000000LL" },
         { "smallest 64-bit integer", INT64_MIN, 64, DisplayMode::Signed,
-            "(-9223372036854775807 - 1)" },
+            "(-9223372036854775807LL - 1)" },
+        { "hex 64-bit", static_cast<std::int64_t>(0xDEADBEEFCAFEBABE), 64, DisplayMode::Hex,
+            "0xDEADBEEFCAFEBABEull" },
+        { "hex 64-bit keeps its width when its digits would fit an int", 5, 64, DisplayMode::Hex,
+            "0x0000000000000005ull" },
+        { "unsigned 64-bit within int", 2147483647, 64, DisplayMode::Unsigned, "2147483647" },
+        { "unsigned 64-bit that an unsigned int would hold", 2147483648, 64, DisplayMode::Unsigned,
+            "2147483648ull" },
+        { "unsigned 64-bit, top bit alone", INT64_MIN, 64, DisplayMode::Unsigned,
+            "9223372036854775808ull" },
+        { "signed 64-bit, minus one", -1, 64, DisplayMode::Signed, "-1" },
+        { "signed 64-bit, within int", -2147483647, 64, DisplayMode::Signed, "-2147483647" },
+        { "signed 64-bit, whose digits an int cannot hold", -2147483648, 64, DisplayMode::Signed,
+            "-2147483648LL" },
+        { "largest 64-bit integer", INT64_MAX, 64, DisplayMode::Signed, "9223372036854775807LL" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(IntegerLiteral(c.value, c.bits, c.mode), c.literal) << c.name;
@@ -63,6 +78,29 @@ TEST(CLiteral, FloatAsTheShortestTextThatReadsBackWithTheProgramsExponentLetter)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FloatLiteral(c.bits), c.literal) << c.name;
+
+    const struct
+    {
+        const char* name;
+        std::uint64_t bits;
+        const char* literal;
+    } doubles[] = {
+        { "3.14", 0x40091EB851EB851F, "3.14" },
+        { "one needs a point", 0x3FF0000000000000, "1.0" },
+        { "negative zero", 0x8000000000000000, "-0.0" },
+        { "ten to the twenty-two", 0x4480F0CF064DD592, "1E+22" },
+        { "far below one", 0x01A56E1FC2F8F359, "1E-300" },
+        { "smallest subnormal", 0x0000000000000001, "5E-324" },
+        { "largest finite", 0x7FEFFFFFFFFFFFFF, "1.7976931348623157E+308" },
+        { "plus infinity", 0x7FF0000000000000, "INFINITY" },
+        { "minus infinity", 0xFFF0000000000000, "-INFINITY" },
+        { "the NaN arithmetic makes", 0x7FF8000000000000,
+            "std::bit_cast<double>(0x7FF8000000000000ull)" },
+        { "a negative signalling NaN keeps sign and payload", 0xFFF0000000000001,
+            "std::bit_cast<double>(0xFFF0000000000001ull)" },
+    };
+    for (const auto& c : doubles)
+        EXPECT_EQ(FloatLiteral<Binary64>(c.bits), c.literal) << c.name;
 }
 
 TEST(CLiteral, CharactersAsAnEscapedString)
@@ -105,6 +143,8 @@ TEST(CLiteral, CStringsReadBackAsTheirCodes)
 TEST(CLiteral, BitsAsABinaryLiteral)
 {
     EXPECT_EQ(BinaryLiteral(0x80000005), "0b10000000000000000000000000000101");
+    EXPECT_EQ(BinaryLiteral<Binary64>(0x8000000000000005),
+        "0b1000000000000000000000000000000000000000000000000000000000000101");
 }
 
 } // namespace

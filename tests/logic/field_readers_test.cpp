@@ -1,4 +1,6 @@
 #include "logic/reading/field_readers.h"
+#include "logic/sample_patterns.h"
+#include "logic/value/field_texts.h"
 #include "logic/value/value_layout.h"
 
 #include <array>
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,29 +221,52 @@ std::uint32_t Bits(float value)
     return std::bit_cast<std::uint32_t>(value);
 }
 
+std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// A text the float field reads, and its bits as a single and as a double.
 struct FloatCase
 {
     const char* name;
     std::string_view text;
     std::uint32_t bits;
+    std::uint64_t doubleBits;
 };
 
 constexpr std::array kFloatReadsNumber {
-    FloatCase { "one", "1", 0x3F800000 },
-    FloatCase { "minus two", "-2", 0xC0000000 },
-    FloatCase { "one and a half", "1.5", 0x3FC00000 },
-    FloatCase { "surrounding blanks", "  1.5  ", 0x3FC00000 },
-    FloatCase { "tabs and newline", "\t1.5\n", 0x3FC00000 },
-    FloatCase { "exponent", "1e3", 0x447A0000 },
-    FloatCase { "leading point", ".5", 0x3F000000 },
-    FloatCase { "trailing point", "5.", 0x40A00000 },
-    FloatCase { "negative zero keeps its sign", "-0", 0x80000000 },
-    FloatCase { "0.1 correctly rounded", "0.1", 0x3DCCCCCD },
-    FloatCase { "largest single", "3.4028234e38", 0x7F7FFFFF },
-    FloatCase { "infinity", "INF", 0x7F800000 },
-    FloatCase { "lower-case infinity", "inf", 0x7F800000 },
-    FloatCase { "negative infinity", "-INF", 0xFF800000 },
-    FloatCase { "spelled-out infinity", "-Infinity", 0xFF800000 },
+    FloatCase { "one", "1", 0x3F800000, 0x3FF0000000000000 },
+    FloatCase { "minus two", "-2", 0xC0000000, 0xC000000000000000 },
+    FloatCase { "one and a half", "1.5", 0x3FC00000, 0x3FF8000000000000 },
+    FloatCase { "surrounding blanks", "  1.5  ", 0x3FC00000, 0x3FF8000000000000 },
+    FloatCase { "tabs and newline", "\t1.5\n", 0x3FC00000, 0x3FF8000000000000 },
+    FloatCase { "exponent", "1e3", 0x447A0000, 0x408F400000000000 },
+    FloatCase { "leading point", ".5", 0x3F000000, 0x3FE0000000000000 },
+    FloatCase { "trailing point", "5.", 0x40A00000, 0x4014000000000000 },
+    FloatCase { "negative zero keeps its sign", "-0", 0x80000000, 0x8000000000000000 },
+    FloatCase { "0.1 correctly rounded", "0.1", 0x3DCCCCCD, 0x3FB999999999999A },
+    FloatCase { "largest single", "3.4028234e38", 0x7F7FFFFF, 0x47EFFFFFD586B834 },
+    FloatCase { "infinity", "INF", 0x7F800000, 0x7FF0000000000000 },
+    FloatCase { "lower-case infinity", "inf", 0x7F800000, 0x7FF0000000000000 },
+    FloatCase { "negative infinity", "-INF", 0xFF800000, 0xFFF0000000000000 },
+    FloatCase { "spelled-out infinity", "-Infinity", 0xFF800000, 0xFFF0000000000000 },
+};
+
+// The double field's own texts at the ends of its range, and digits that only a correctly
+// rounding reader reads right.
+constexpr std::array kDoubleReadsNumber {
+    FloatCase { "largest double", "1.7976931348623157E+308", 0, 0x7FEFFFFFFFFFFFFF },
+    FloatCase { "largest double, negative", "-1.7976931348623157E+308", 0, 0xFFEFFFFFFFFFFFFF },
+    FloatCase { "just below the rounding edge of the largest", "1.7976931348623158E+308", 0,
+        0x7FEFFFFFFFFFFFFF },
+    FloatCase { "smallest normal", "2.2250738585072014E-308", 0, 0x0010000000000000 },
+    FloatCase { "smallest subnormal", "5E-324", 0, 0x0000000000000001 },
+    FloatCase { "smallest subnormal, negative", "-5E-324", 0, 0x8000000000000001 },
+    FloatCase { "just above half the smallest subnormal", "2.4703282292062328E-324", 0,
+        0x0000000000000001 },
+    FloatCase {
+        "a half between integers rounds to even", "9007199254740993", 0, 0x4340000000000000 },
 };
 
 // The 32-bit field's count of ten-thousandths becomes bits with halves rounded to even, either
@@ -341,17 +367,47 @@ TEST(StringToFloat, ReadsTheNumber)
         EXPECT_EQ(Bits(StringToFloat(row.text)), row.bits) << row.name;
 }
 
+TEST(StringToFloat, ReadsTheNumberAsADouble)
+{
+    using Table = std::span<const FloatCase>;
+    for (const Table table : { Table(kFloatReadsNumber), Table(kDoubleReadsNumber) }) {
+        for (const FloatCase& row : table)
+            EXPECT_EQ(Bits(StringToFloat<Binary64>(row.text)), row.doubleBits) << row.name;
+    }
+}
+
+// Every double's own text reads back as the same double; the field writes negative zero as 0
+// and every NaN of a sign alike.
+TEST(StringToFloat, ReadsTheDoubleFieldsTextBackAsTheSameDouble)
+{
+    for (const std::uint64_t pattern : testing::SamplePatterns64(100000)) {
+        const double value = std::bit_cast<double>(pattern);
+        const std::string text = DoubleToText(value);
+        const double read = StringToFloat<Binary64>(text);
+        if (std::isnan(value))
+            ASSERT_TRUE(std::isnan(read) && std::signbit(read) == std::signbit(value)) << text;
+        else
+            ASSERT_EQ(read, value) << text;
+    }
+}
+
 TEST(StringToFloat, NanKeepsItsSign)
 {
     for (const std::string_view text : { "NAN"sv, "nan"sv, " NaN "sv }) {
         const float value = StringToFloat(text);
         EXPECT_TRUE(std::isnan(value)) << text;
         EXPECT_FALSE(std::signbit(value)) << text;
+        const double wide = StringToFloat<Binary64>(text);
+        EXPECT_TRUE(std::isnan(wide)) << text;
+        EXPECT_FALSE(std::signbit(wide)) << text;
     }
     for (const std::string_view text : { "-NAN"sv, "-nan"sv }) {
         const float value = StringToFloat(text);
         EXPECT_TRUE(std::isnan(value)) << text;
         EXPECT_TRUE(std::signbit(value)) << text;
+        const double wide = StringToFloat<Binary64>(text);
+        EXPECT_TRUE(std::isnan(wide)) << text;
+        EXPECT_TRUE(std::signbit(wide)) << text;
     }
 }
 
@@ -374,21 +430,41 @@ constexpr std::array kFloatReadsZero {
     FloatRejectCase { "hex float", "0x1p3" },
     FloatRejectCase { "blank inside", "1 5" },
     FloatRejectCase { "embedded NUL", "1\0"sv },
+    FloatRejectCase { "letters", "abc" },
+};
+
+constexpr std::array kBeyondTheSingle {
     FloatRejectCase { "beyond the single range", "1e39" },
     FloatRejectCase { "beyond the single range, negative", "-1e39" },
-    FloatRejectCase { "letters", "abc" },
+};
+
+constexpr std::array kBeyondTheDouble {
+    FloatRejectCase { "beyond the double range", "1e309" },
+    FloatRejectCase { "beyond the double range, negative", "-1e309" },
+    FloatRejectCase { "just beyond the rounding edge of the largest", "1.7976931348623159E+308" },
+    FloatRejectCase { "far below the smallest subnormal", "1e-400" },
+    FloatRejectCase { "just below half the smallest subnormal", "2.4703282292062327E-324" },
 };
 
 TEST(StringToFloat, ReadsPositiveZero)
 {
-    for (const FloatRejectCase& row : kFloatReadsZero)
-        EXPECT_EQ(Bits(StringToFloat(row.text)), 0x00000000U) << row.name;
+    using Table = std::span<const FloatRejectCase>;
+    for (const Table table : { Table(kFloatReadsZero), Table(kBeyondTheSingle) }) {
+        for (const FloatRejectCase& row : table)
+            EXPECT_EQ(Bits(StringToFloat(row.text)), 0x00000000U) << row.name;
+    }
+    for (const Table table : { Table(kFloatReadsZero), Table(kBeyondTheDouble) }) {
+        for (const FloatRejectCase& row : table)
+            EXPECT_EQ(Bits(StringToFloat<Binary64>(row.text)), 0U) << row.name;
+    }
 }
 
 TEST(StringToFloat, HugePastedText)
 {
     constexpr std::size_t kMegabyte = 1 << 20;
     EXPECT_EQ(Bits(StringToFloat(std::string(kMegabyte, '9'))), 0U) << "a megabyte of nines";
+    EXPECT_EQ(Bits(StringToFloat<Binary64>(std::string(kMegabyte, '9'))), 0U)
+        << "a megabyte of nines is beyond a double too";
     EXPECT_EQ(Bits(StringToFloat(RandomBytes(kMegabyte))), 0U) << "a megabyte of random bytes";
     EXPECT_EQ(StringToFloat("0." + std::string(kMegabyte, '9')), 1.0f)
         << "a megabyte of fraction digits rounds to one";

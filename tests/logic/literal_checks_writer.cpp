@@ -1,9 +1,13 @@
 // Writes a C17 and a C++20 program that check every literal "Copy as C/C++ literal" gives, over
-// a sample of values in every field and mode, against the bits it was copied from. C has no
-// form for a NaN's payload, so only the C++ program checks NaNs.
+// a sample of 32-bit and 64-bit values in every field and mode, against the bits it was copied
+// from, and that a 64-bit field's literal has a 64-bit type of its mode's signedness wherever
+// an int cannot hold it. C has no form for a NaN's payload, nor binary literals, so only the
+// C++ program checks those.
 
+#include "logic/sample_patterns.h"
 #include "logic/value/c_literal.h"
 #include "logic/value/display_mode.h"
+#include "logic/value/format_names.h"
 #include "logic/value/value_views.h"
 
 #include <bit>
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,13 +35,14 @@ std::vector<std::uint32_t> Sample()
     return values;
 }
 
-std::string Hex(std::uint32_t value)
+// The pattern as an unsigned literal of the format's width.
+template <typename Format> std::string Hex(typename Format::Bits value)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string text = "0x";
-    for (int shift = 28; shift >= 0; shift -= 4)
+    for (int shift = Format::totalBits - 4; shift >= 0; shift -= 4)
         text += digits[value >> shift & 0xF];
-    return text + "u";
+    return text + std::string(FormatNames<Format>::cPatternSuffix);
 }
 
 // The checks both languages compile; `cplusplus` adds those only C++ can write.
@@ -60,16 +66,38 @@ std::string Checks(bool cplusplus)
         }
         const bool isNaN = std::isnan(std::bit_cast<float>(value));
         if (!isNaN || cplusplus)
-            check("float_bits(" + FloatLiteral(value) + ") == " + Hex(value));
+            check("float_bits(" + FloatLiteral(value) + ") == " + Hex<Binary32>(value));
+        if (cplusplus)
+            check("(unsigned long)(" + BinaryLiteral(value) + ") == " + Hex<Binary32>(value));
         // The expected bytes each as its own hex escape in its own string, which no neighbour
         // can extend: a different spelling from the literal's.
         const std::string codes = AsciiCodes(value);
         std::string bytes = "\"\"";
         for (const char code : codes)
-            bytes += " \"\\x" + Hex(static_cast<unsigned char>(code)).substr(8, 2) + "\"";
+            bytes += " \"\\x" + Hex<Binary32>(static_cast<unsigned char>(code)).substr(8, 2) + "\"";
         const std::string literal = StringLiteral(codes);
         check("same_bytes(" + literal + ", sizeof " + literal + ", " + bytes + ", sizeof " + bytes
             + ")");
+    }
+    for (const std::uint64_t value : testing::SamplePatterns64(100)) {
+        const std::string bits = Hex<Binary64>(value);
+        const auto number = static_cast<std::int64_t>(value);
+        for (const DisplayMode mode : AllDisplayModes) {
+            const DisplayModeTraits& traits = TraitsOf(mode);
+            const std::string literal = IntegerLiteral(number, 64, mode);
+            check("(unsigned long long)(" + literal + ") == " + bits);
+            const bool beyondInt = traits.isSigned
+                ? number < std::numeric_limits<std::int32_t>::min()
+                    || number > std::numeric_limits<std::int32_t>::max()
+                : value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+            if (beyondInt || !traits.cPrefix.empty())
+                check("sizeof(" + literal + ") == 8 && is_unsigned(" + literal
+                    + ") == " + (traits.isSigned ? "0" : "1"));
+        }
+        if (!std::isnan(std::bit_cast<double>(value)) || cplusplus)
+            check("double_bits(" + FloatLiteral<Binary64>(value) + ") == " + bits);
+        if (cplusplus)
+            check("(unsigned long long)(" + BinaryLiteral<Binary64>(value) + ") == " + bits);
     }
     return checks;
 }
@@ -91,6 +119,16 @@ static unsigned long float_bits(float value)
     memcpy(&bits, &value, sizeof bits);
     return bits;
 }
+
+static unsigned long long double_bits(double value)
+{
+    uint64_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+/* Whether an integer expression has an unsigned type: its -1 is then the type's largest. */
+#define is_unsigned(x) ((x) * 0 - 1 > 0)
 
 static int same_bytes(const char* text, size_t size, const char* codes, size_t count)
 {

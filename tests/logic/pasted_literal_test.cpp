@@ -3,14 +3,17 @@
 #include "logic/details/float_details.h"
 #include "logic/reading/field_readers.h"
 #include "logic/reading/pasted_literal.h"
+#include "logic/sample_patterns.h"
 #include "logic/value/c_literal.h"
 #include "logic/value/field_texts.h"
+#include "logic/value/value_views.h"
 
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tallyvex {
@@ -31,7 +34,8 @@ constexpr DisplayMode Hex = DisplayMode::Hex;
 constexpr DisplayMode Unsigned = DisplayMode::Unsigned;
 constexpr DisplayMode Signed = DisplayMode::Signed;
 
-void ExpectPaste(const PasteReading& reading, const std::string& lands,
+template <typename Bits>
+void ExpectPaste(const PasteReadingOf<Bits>& reading, const std::string& lands,
     const std::string& refusedFor, const char* name)
 {
     if (refusedFor.empty()) {
@@ -107,6 +111,56 @@ TEST(PastedLiteral, IntegerFieldsInEachMode)
         { "signed, beyond the bottom", Signed, 8, "-129", "", "which holds -128 to 127" },
         { "signed, a difference is no number", Signed, 32, "12-3", "", "not a number" },
         { "empty lands as it is", Signed, 32, "", "" },
+        { "hex 64-bit, C suffix", Hex, 64, "0xDEADBEEFCAFEBABEull", "DEADBEEFCAFEBABE" },
+        { "hex 64-bit, all ones in groups", Hex, 64, "FFFF_FFFF_FFFF_FFFF", "FFFFFFFFFFFFFFFF" },
+        { "hex 64-bit, zero-padded beyond the field", Hex, 64, "0x00000000000000000012",
+            "0000000000000012" },
+        { "hex 64-bit, seventeen digits", Hex, 64, "0x10000000000000000", "",
+            "which holds 0000000000000000 to FFFFFFFFFFFFFFFF." },
+        { "hex 64-bit, far beyond", Hex, 64, "0x" + std::string(40, 'F'), "",
+            "to FFFFFFFFFFFFFFFF." },
+        { "unsigned 64-bit, the largest with C suffix", Unsigned, 64, "18446744073709551615ull",
+            "18446744073709551615" },
+        { "unsigned 64-bit, commas", Unsigned, 64, "18,446,744,073,709,551,615",
+            "18446744073709551615" },
+        { "unsigned 64-bit, u suffix", Unsigned, 64, "9223372036854775808u",
+            "9223372036854775808" },
+        { "unsigned 64-bit, hex literal lands as decimal", Unsigned, 64, "0xFFFFFFFFFFFFFFFF",
+            "18446744073709551615" },
+        { "unsigned 64-bit, one beyond", Unsigned, 64, "18446744073709551616", "",
+            "which holds 0 to 18446744073709551615." },
+        { "unsigned 64-bit, far beyond", Unsigned, 64, std::string(30, '9'), "",
+            "0 to 18446744073709551615." },
+        { "unsigned 64-bit, negative", Unsigned, 64, "-1", "", "0 to 18446744073709551615." },
+        { "signed 64-bit, the smallest as C writes it", Signed, 64, "(-9223372036854775807LL - 1)",
+            "-9223372036854775808" },
+        { "signed 64-bit, the same without suffix", Signed, 64, "(-9223372036854775807 - 1)",
+            "-9223372036854775808" },
+        { "signed 64-bit, as a C library writes it", Signed, 64, "(-9223372036854775807L-1)",
+            "-9223372036854775808" },
+        { "signed 64-bit, the smallest", Signed, 64, "-9223372036854775808",
+            "-9223372036854775808" },
+        { "signed 64-bit, the largest with suffix", Signed, 64, "9223372036854775807LL",
+            "9223372036854775807" },
+        { "signed 64-bit, separators", Signed, 64, "-9'223'372'036'854'775'808",
+            "-9223372036854775808" },
+        { "signed 64-bit, hex literal is the pattern", Signed, 64, "0xFFFFFFFFFFFFFFFF", "-1" },
+        { "signed 64-bit, top bit pattern", Signed, 64, "0x8000000000000000",
+            "-9223372036854775808" },
+        { "signed 64-bit, negative hex", Signed, 64, "-0x8000000000000000",
+            "-9223372036854775808" },
+        { "signed 64-bit, beyond the top", Signed, 64, "9223372036854775808", "",
+            "which holds -9223372036854775808 to 9223372036854775807." },
+        { "signed 64-bit, beyond the bottom", Signed, 64, "-9223372036854775809", "",
+            "-9223372036854775808 to 9223372036854775807." },
+        { "signed 64-bit, a difference beyond the bottom", Signed, 64, "(-9223372036854775808 - 1)",
+            "", "-9223372036854775808 to 9223372036854775807." },
+        { "signed 64-bit, a pattern beyond 64 bits", Signed, 64, "0x10000000000000000", "",
+            "-9223372036854775808 to 9223372036854775807." },
+        { "signed 64-bit, far below", Signed, 64, "-" + std::string(30, '9'), "",
+            "-9223372036854775808 to 9223372036854775807." },
+        { "signed 64-bit, a difference beyond every field", Signed, 64,
+            "(-18446744073709551615 - 1)", "", "Not pasted: " },
     };
     for (const IntegerPaste& c : cases)
         ExpectPaste(PastedInteger(c.pasted, c.mode, c.bits), c.lands, c.refusedFor, c.name);
@@ -161,23 +215,77 @@ TEST(PastedLiteral, FloatField)
     }
 }
 
-TEST(PastedLiteral, ANaNsPayloadAndSignComeWithItsText)
+// A single's literal is refused in the double field: C rounds "0.1f" to a single, another
+// number than the double nearest 0.1, and no text says which of the two the code meant.
+TEST(PastedLiteral, DoubleField)
 {
-    const struct
-    {
-        std::string pasted;
-        const char* lands;
-        std::uint32_t bits;
-    } cases[] = {
-        { "std::bit_cast<float>(0x7FC00001u)", "NAN", 0x7FC00001 },
-        { "std::bit_cast<float>(0xFF800001u)", "-NAN", 0xFF800001 },
-        { "bit_cast<float>( 0x7fa00000 )", "NAN", 0x7FA00000 },
+    const FloatPaste cases[] = {
+        { "plain", " 3.14 ", "3.14" },
+        { "the field's own largest", "1.7976931348623157E+308", "1.7976931348623157E+308" },
+        { "the smallest subnormal", "5E-324", "5E-324" },
+        { "seventeen digits", "0.10000000000000001", "0.10000000000000001" },
+        { "negative zero", "-0.0", "-0.0" },
+        { "digit groups before the point", "1,000.5", "1000.5" },
+        { "a hex float", "0x1.921fb54442d18p+1", "3.141592653589793" },
+        { "infinity as C writes it", "-INFINITY", "-INF" },
+        { "NaN", "nan", "NAN" },
+        { "a pattern", "std::bit_cast<double>(0x3FF0000000000000ull)", "1" },
+        { "too small: the nearest double", "1e-400", "0" },
+        { "too small, negative: negative zero", "-1e-400", "-0" },
+        { "nearer the smallest subnormal than zero", "3e-324", "3e-324" },
+        { "too large", "1e309", "", "beyond the double range (largest 1.7976931348623157E+308)." },
+        { "too large as a hex float", "0x1p1024", "", "beyond the double range" },
+        { "a single's literal", "0.1f", "",
+            "“0.1f” is a single's literal: write 0.1 for the nearest double, or "
+            "0.10000000149011612 for the single's value." },
+        { "a single's literal that a single holds exactly", "-1.5F", "",
+            "write -1.5 for the nearest double." },
+        { "a single's literal below the single range", "-1e-50f", "",
+            "write -1e-50 for the nearest double, or -0 for the single's value." },
+        { "a single's literal beyond the single range", "1e39f", "",
+            "write 1e39 for the nearest double." },
+        { "a single's hex float", "0x1.8p1f", "", "write 0x1.8p1 for the nearest double." },
+        { "a single's pattern", "std::bit_cast<float>(0x3F800000u)", "", "not a number" },
+        { "a pattern beyond 64 bits", "std::bit_cast<double>(0x10000000000000000ull)", "",
+            "not a number" },
+        { "a hex integer", "0x41", "", "(0x41p+0), and the 64-bit field takes bit patterns." },
+        { "infinity is no literal with a suffix", "inff", "", "not a number" },
     };
+    for (const FloatPaste& c : cases) {
+        const PasteReadingOf<std::uint64_t> reading = PastedFloat<Binary64>(c.pasted);
+        ExpectPaste(reading, c.lands, c.refusedFor, c.name);
+        EXPECT_FALSE(reading.exactBits) << c.name;
+    }
+}
+
+template <typename Format> struct ExactPaste
+{
+    std::string pasted;
+    const char* lands;
+    typename Format::Bits bits;
+};
+
+template <typename Format> void ExpectExactBits(const std::vector<ExactPaste<Format>>& cases)
+{
     for (const auto& c : cases) {
-        const PasteReading reading = PastedFloat(c.pasted);
+        const auto reading = PastedFloat<Format>(c.pasted);
         EXPECT_EQ(reading.lands, c.lands) << c.pasted;
         EXPECT_EQ(reading.exactBits, c.bits) << c.pasted;
     }
+}
+
+TEST(PastedLiteral, ANaNsPayloadAndSignComeWithItsText)
+{
+    ExpectExactBits<Binary32>({
+        { "std::bit_cast<float>(0x7FC00001u)", "NAN", 0x7FC00001 },
+        { "std::bit_cast<float>(0xFF800001u)", "-NAN", 0xFF800001 },
+        { "bit_cast<float>( 0x7fa00000 )", "NAN", 0x7FA00000 },
+    });
+    ExpectExactBits<Binary64>({
+        { "std::bit_cast<double>(0x7FF8000000000001ull)", "NAN", 0x7FF8000000000001 },
+        { "std::bit_cast<double>(0xFFF0000000000001ull)", "-NAN", 0xFFF0000000000001 },
+        { "bit_cast<double>( 0x7ff4000000000000 )", "NAN", 0x7FF4000000000000 },
+    });
 }
 
 TEST(PastedLiteral, CharacterFieldReadsAWholeCString)
@@ -238,24 +346,31 @@ TEST(PastedLiteral, TextOfAnyLengthAndAlphabetIsSafe)
     std::string noise;
     for (int i = 0; i < 100000; ++i)
         noise += static_cast<char>(i * 7919 % 256);
-    for (const DisplayMode mode : AllDisplayModes)
+    for (const DisplayMode mode : AllDisplayModes) {
         EXPECT_FALSE(PastedInteger(noise, mode, 32).refusal.empty());
+        EXPECT_FALSE(PastedInteger(noise, mode, 64).refusal.empty());
+    }
     EXPECT_FALSE(PastedFloat(noise).refusal.empty());
+    EXPECT_FALSE(PastedFloat<Binary64>(noise).refusal.empty());
     const std::string refusal = PastedInteger(std::string(100000, '7') + "u", Unsigned, 32).refusal;
     EXPECT_LT(refusal.size(), 200u) << "a long text is shortened in the reason";
     EXPECT_EQ(PastedInteger(std::string(100000, '0') + "7", Unsigned, 32).lands, "0000000007");
+    EXPECT_EQ(
+        PastedInteger(std::string(100000, '0') + "7", Unsigned, 64).lands, "00000000000000000007");
 }
 
 // The bits of a field as the window reads its text: the reader of the field's width.
-std::uint32_t FieldBits(const std::string& text, DisplayMode mode, int bits)
+std::uint64_t FieldBits(const std::string& text, DisplayMode mode, int bits)
 {
     switch (bits) {
     case 8:
         return static_cast<std::uint8_t>(StringToByte(mode, text));
     case 16:
         return static_cast<std::uint16_t>(StringToWord(mode, text));
-    default:
+    case 32:
         return LongPattern(StringTotLong(mode, text));
+    default:
+        return PatternOf<Binary64>(ReadValueField<Binary64>(mode, text));
     }
 }
 
@@ -269,47 +384,66 @@ std::vector<std::uint32_t> SampleValues()
     return values;
 }
 
-// Every literal the program copies, and every text it writes into a field, pasted into the
-// same field in the same mode, gives the same bits.
-TEST(PastedLiteral, WhatTheProgramWritesPastesBackAsTheSameBits)
+// The texts the program writes of a float: its literal and its field's text, and for a single
+// the C form and exact value of its details. The field writes negative zero as 0 and every NaN
+// of a sign alike.
+template <typename Format> std::vector<std::string> FloatTexts(typename Format::Bits value)
 {
-    for (const std::uint32_t value : SampleValues()) {
+    std::vector<std::string> texts { FloatLiteral<Format>(value) };
+    const auto number = std::bit_cast<typename Format::Float>(value);
+    if (value != Format::signBit
+        && (number == number || (value & Format::fractionMask) == Format::quietBit))
+        texts.push_back(FloatViewText<ValueLayout<Format>>(value));
+    if constexpr (std::is_same_v<Format, Binary32>) {
+        const std::string details = FloatDetails(value);
+        for (const std::string label : { "Hex float (C form): ", "Exact value: " }) {
+            const std::size_t start = details.find(label);
+            if (start == std::string::npos)
+                continue;
+            const std::size_t from = start + label.size();
+            texts.push_back(details.substr(from, details.find('\n', from) - from));
+        }
+    }
+    return texts;
+}
+
+// Every literal the program copies, and every text it writes into a field, pasted into the
+// same field of a value of `Format` in the same mode, gives the same bits.
+template <typename Format>
+void ExpectPastesBack(const std::vector<typename Format::Bits>& values, std::vector<int> widths)
+{
+    for (const std::uint64_t value : values) {
         for (const DisplayMode mode : AllDisplayModes) {
-            for (const int bits : { 8, 16, 32 }) {
-                const std::uint32_t field = bits == 32 ? value : value & ((1u << bits) - 1);
+            for (const int bits : widths) {
+                const std::uint64_t field = value & (~std::uint64_t { 0 } >> (64 - bits));
+                const auto number = static_cast<std::int64_t>(field);
                 for (const std::string& text :
-                    { IntegerLiteral(field, bits, mode), NumberText(field, bits, mode) }) {
+                    { IntegerLiteral(number, bits, mode), NumberText(number, bits, mode) }) {
                     const PasteReading reading = PastedInteger(text, mode, bits);
                     ASSERT_EQ(reading.refusal, "") << text;
                     EXPECT_EQ(FieldBits(reading.lands, mode, bits), field) << text;
                 }
             }
         }
-        const auto single = std::bit_cast<float>(value);
-        const std::string details = FloatDetails(value);
-        const auto line = [&details](const std::string& label) {
-            const std::size_t start = details.find(label);
-            if (start == std::string::npos)
-                return std::string();
-            const std::size_t from = start + label.size();
-            return details.substr(from, details.find('\n', from) - from);
-        };
-        std::vector<std::string> texts { FloatLiteral(value), line("Hex float (C form): "),
-            line("Exact value: ") };
-        // The field writes negative zero as 0 and every NaN of a sign alike.
-        if (value != 0x80000000 && (single == single || (value & 0x7FFFFF) == 0x400000))
-            texts.push_back(SingleToText(single));
-        for (const std::string& text : texts) {
-            if (text.empty())
-                continue;
-            const PasteReading reading = PastedFloat(text);
+        for (const std::string& text : FloatTexts<Format>(value)) {
+            const auto reading = PastedFloat<Format>(text);
             ASSERT_EQ(reading.refusal, "") << text;
-            const std::uint32_t landed = reading.exactBits
+            const std::uint64_t landed = reading.exactBits
                 ? *reading.exactBits
-                : std::bit_cast<std::uint32_t>(StringToFloat(reading.lands));
+                : std::bit_cast<typename Format::Bits>(StringToFloat<Format>(reading.lands));
             EXPECT_EQ(landed, value) << text;
         }
     }
+}
+
+TEST(PastedLiteral, WhatTheProgramWritesPastesBackAsTheSameBits)
+{
+    ExpectPastesBack<Binary32>(SampleValues(), { 8, 16, 32 });
+}
+
+TEST(PastedLiteral, WhatTheProgramWritesOfA64BitValuePastesBackAsTheSameBits)
+{
+    ExpectPastesBack<Binary64>(testing::SamplePatterns64(4000), { 8, 16, 32, 64 });
 }
 
 TEST(PastedLiteral, CopiedCharactersPasteBackAsTheSameCodes)

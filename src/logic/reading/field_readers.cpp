@@ -252,6 +252,7 @@ template <typename Format> typename Format::Float StringToFloat(std::string_view
 }
 
 template float StringToFloat<Binary32>(std::string_view);
+template double StringToFloat<Binary64>(std::string_view);
 
 std::int16_t FilterKey(std::int16_t KeyAscii, KeyClass keys)
 {

@@ -55,17 +55,17 @@ ValueReading ReadValueField(DisplayMode mode, std::string_view text);
 template <typename Format = ValueFormat>
 typename Format::Bits PatternOf(const ValueReading& reading);
 
-// For a float text that std::from_chars finds beyond the single range, whether it lies below
-// it (the nearest single is then zero) rather than above: whether `number`, digits with an
+// For a float text that std::from_chars finds beyond a float format's range, whether it lies
+// below it (the nearest float is then zero) rather than above: whether `number`, digits with an
 // optional point and exponent and no sign, is below one. `format` is general (an exponent of
 // ten after e) or hex (hex digits, without their 0x, and an exponent of two after p). A
 // mantissa without a non-zero digit is below one; an exponent of any length is safe.
 bool IsBelowOne(std::string_view number, std::chars_format format);
 
 // Reads the float field's whole text, surrounding blanks ignored, as the nearest float of
-// `Format`: "1.5", "-2", "1e3", "INF", "-INF", "NAN", "-NAN"; "-0" gives negative zero. An
-// empty text, a text that is not entirely one number, or a magnitude beyond the format's range
-// reads 0.
+// `Format` (read for Binary32 and Binary64): "1.5", "-2", "1e3", "1.7976931348623157E+308",
+// "INF", "-INF", "NAN", "-NAN"; "-0" gives negative zero. An empty text, a text that is not
+// entirely one number, or a magnitude beyond the format's range reads 0.
 template <typename Format = ValueFormat>
 typename Format::Float StringToFloat(std::string_view text);
 

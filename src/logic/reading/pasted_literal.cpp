@@ -8,8 +8,10 @@
 #include "logic/value/field_texts.h"
 #include "logic/value/format_names.h"
 #include "logic/value/value_layout.h"
+#include "logic/value/value_views.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -20,11 +22,10 @@ namespace tallyvex {
 
 namespace {
 
-// Beyond every field: a longer number stops growing here, and no arithmetic can overflow (a
-// magnitude times a radix of at most 16, or a difference of two, stays a signed 64-bit one).
-constexpr int kSaturationBits = BitsPerValue + 8;
-static_assert(kSaturationBits + 5 < 63, "a value this wide needs wider arithmetic here");
-constexpr std::uint64_t kSaturation = std::uint64_t { 1 } << kSaturationBits;
+// The widest field's largest number. Numbers are read as a sign and a magnitude, so that the
+// whole of a 64-bit field is in reach, the unsigned half and the signed one alike.
+constexpr std::uint64_t kWidest = std::numeric_limits<std::uint64_t>::max();
+constexpr int kWidestBits = std::numeric_limits<std::uint64_t>::digits;
 
 bool StartsWithEither(std::string_view text, std::string_view lower, std::string_view upper)
 {
@@ -69,16 +70,25 @@ struct WrittenInteger
     std::string digits;
     int radix = 10;
 
-    std::uint64_t Magnitude() const
+    // Nothing where the number is beyond every field.
+    std::optional<std::uint64_t> Magnitude() const
     {
+        const auto base = static_cast<std::uint64_t>(radix);
         std::uint64_t value = 0;
-        for (const char digit : digits)
-            value = std::min(value * static_cast<std::uint64_t>(radix)
-                    + static_cast<std::uint64_t>(*DigitValue(digit, radix)),
-                kSaturation);
+        for (const char digit : digits) {
+            const auto next = static_cast<std::uint64_t>(*DigitValue(digit, radix));
+            if (value > (kWidest - next) / base)
+                return std::nullopt;
+            value = value * base + next;
+        }
         return value;
     }
 };
+
+WrittenInteger DecimalInteger(bool negative, std::uint64_t magnitude)
+{
+    return { negative && magnitude != 0, std::to_string(magnitude), 10 };
+}
 
 std::optional<WrittenInteger> ReadInteger(std::string_view text, int fieldRadix)
 {
@@ -108,8 +118,21 @@ std::optional<WrittenInteger> ReadInteger(std::string_view text, int fieldRadix)
     return withDigits(WithoutIntegerSuffix(text), fieldRadix);
 }
 
-// The smallest integer as C writes it, "(-2147483647 - 1)": a decimal less a decimal.
-std::optional<std::int64_t> Difference(std::string_view text)
+// Decimal digits alone, with a C integer suffix or none ("9223372036854775807LL").
+std::optional<std::uint64_t> PlainDecimal(std::string_view text)
+{
+    const std::string_view digits = WithoutIntegerSuffix(text);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || !IsDecimalDigit(digits.front()) || error != std::errc {}
+        || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+// The smallest integer as C writes it, "(-2147483647 - 1)" or "(-9223372036854775807LL - 1)": a
+// decimal less a decimal.
+std::optional<WrittenInteger> Difference(std::string_view text)
 {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')')
         return std::nullopt;
@@ -117,18 +140,17 @@ std::optional<std::int64_t> Difference(std::string_view text)
     const std::size_t minus = inside.find('-', 1);
     if (minus == std::string_view::npos)
         return std::nullopt;
-    const std::string_view left = WithoutBlanks(inside.substr(0, minus));
-    const std::string_view right = WithoutBlanks(inside.substr(minus + 1));
-    std::int64_t a = 0;
-    std::int64_t b = 0;
-    const auto leftRead = std::from_chars(left.data(), left.data() + left.size(), a);
-    const auto rightRead = std::from_chars(right.data(), right.data() + right.size(), b);
-    if (leftRead.ec != std::errc {} || leftRead.ptr != left.data() + left.size()
-        || rightRead.ec != std::errc {} || rightRead.ptr != right.data() + right.size()
-        || right.front() == '-' || a < -static_cast<std::int64_t>(kSaturation)
-        || b > static_cast<std::int64_t>(kSaturation))
+    std::string_view left = WithoutBlanks(inside.substr(0, minus));
+    const bool negative = left.starts_with('-');
+    if (negative)
+        left.remove_prefix(1);
+    const std::optional<std::uint64_t> a = PlainDecimal(left);
+    const std::optional<std::uint64_t> b = PlainDecimal(WithoutBlanks(inside.substr(minus + 1)));
+    if (!a || !b || (negative && *a > kWidest - *b))
         return std::nullopt;
-    return a - b;
+    if (negative)
+        return DecimalInteger(true, *a + *b);
+    return *a >= *b ? DecimalInteger(false, *a - *b) : DecimalInteger(true, *b - *a);
 }
 
 // The text as the refusal names it: short, on one line.
@@ -153,10 +175,19 @@ std::string Refused(std::string_view why)
     return "Not pasted: " + std::string(why);
 }
 
-// A number of the field's range as the field writes it.
-std::string FieldNumber(std::int64_t value, DisplayMode mode, int bits)
+// A number of the field's range as the field writes it, given by its bits.
+std::string FieldNumber(std::uint64_t pattern, DisplayMode mode, int bits)
 {
-    return NumberText(value, bits, mode);
+    return NumberText(static_cast<std::int64_t>(pattern), bits, mode);
+}
+
+// A number in `radix` without padding, as the field reads it.
+std::string Digits(bool negative, std::uint64_t magnitude, int radix)
+{
+    std::array<char, kWidestBits> digits {};
+    char* const end
+        = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude, radix).ptr;
+    return (negative && magnitude != 0 ? "-" : "") + UpperCase(std::string(digits.data(), end));
 }
 
 // The exponent after e or p, saturated: beyond any float either way.
@@ -242,10 +273,10 @@ std::optional<typename Format::Bits> BitCastPattern(std::string_view text)
     const std::string_view inside
         = WithoutBlanks(text.substr(opening.size(), text.size() - opening.size() - 1));
     const std::optional<WrittenInteger> pattern = ReadInteger(inside, 10);
-    if (!pattern || pattern->negative
-        || pattern->Magnitude() > std::numeric_limits<typename Format::Bits>::max())
+    const std::optional<std::uint64_t> bits = pattern ? pattern->Magnitude() : std::nullopt;
+    if (!bits || pattern->negative || *bits > std::numeric_limits<typename Format::Bits>::max())
         return std::nullopt;
-    return static_cast<typename Format::Bits>(pattern->Magnitude());
+    return static_cast<typename Format::Bits>(*bits);
 }
 
 // A mantissa and its digits before and after the point.
@@ -261,6 +292,13 @@ Mantissa Split(std::string_view mantissa)
     const std::size_t point = mantissa.find('.');
     return { mantissa, mantissa.substr(0, point),
         point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1) };
+}
+
+// The float field's own text of a pattern; negative zero, which the field writes as 0, keeps its
+// sign.
+template <typename Format> std::string FieldText(typename Format::Bits bits)
+{
+    return bits == Format::signBit ? "-0" : FloatViewText<ValueLayout<Format>>(bits);
 }
 
 template <typename Format> typename Format::Bits SignOf(bool negative)
@@ -280,7 +318,8 @@ FloatReading<Format> OutOfRange(bool large, bool negative, std::string_view text
         return { {}, {},
             Refused(Quoted(text) + " is beyond the " + std::string(FormatNames<Format>::name)
                 + " range (largest "
-                + SingleToText<Format>(std::numeric_limits<typename Format::Float>::max())
+                + FieldText<Format>(std::bit_cast<typename Format::Bits>(
+                    std::numeric_limits<typename Format::Float>::max()))
                 + ").") };
     return { SignOf<Format>(negative), {}, {} };
 }
@@ -352,6 +391,16 @@ FloatReading<Format> ReadDecimalFloat(std::string_view body, bool negative, std:
     return reading;
 }
 
+// Whether a float's text after its sign ends in the suffix of a float type, which follows a
+// digit or a point; in a hex float, only the exponent's digits.
+bool EndsInFloatSuffix(std::string_view body, std::string_view suffix)
+{
+    const bool hex = StartsWithEither(body, "0x", "0X");
+    return !suffix.empty() && body.size() > 1 && SameLetters(body.substr(body.size() - 1), suffix)
+        && (IsDecimalDigit(body[body.size() - 2]) || body[body.size() - 2] == '.')
+        && (!hex || body.find_first_of("pP") != std::string_view::npos);
+}
+
 template <typename Format> FloatReading<Format> ReadFloat(std::string_view text)
 {
     if (const auto pattern = BitCastPattern<Format>(text))
@@ -361,11 +410,7 @@ template <typename Format> FloatReading<Format> ReadFloat(std::string_view text)
     if (negative || body.starts_with('+'))
         body.remove_prefix(1);
     const bool hex = StartsWithEither(body, "0x", "0X");
-    // The suffix follows a digit or a point; in a hex float, only the exponent's digits.
-    const std::string_view suffix = FormatNames<Format>::cSuffix;
-    if (!suffix.empty() && body.size() > 1 && SameLetters(body.substr(body.size() - 1), suffix)
-        && (IsDecimalDigit(body[body.size() - 2]) || body[body.size() - 2] == '.')
-        && (!hex || body.find_first_of("pP") != std::string_view::npos))
+    if (EndsInFloatSuffix(body, FormatNames<Format>::cSuffix))
         body.remove_suffix(1);
     const typename Format::Bits sign = SignOf<Format>(negative);
     if (SameLetters(body, "inf") || SameLetters(body, "infinity"))
@@ -382,6 +427,33 @@ template <typename Format> typename Format::Bits FieldReads(std::string_view tex
     return std::bit_cast<typename Format::Bits>(StringToFloat<Format>(text));
 }
 
+// Why a single's literal ("0.1f") does not land in the field of a wider format: C rounds it to
+// a single, which is another number than the nearest wider float wherever the digits are not
+// a single's exactly, and which reading the code meant no text says. Nothing for other text.
+template <typename Format> std::optional<std::string> WhySinglesLiteral(std::string_view text)
+{
+    using Bits = typename Format::Bits;
+    std::string_view body = text;
+    if (body.starts_with('-') || body.starts_with('+'))
+        body.remove_prefix(1);
+    if (Format::totalBits <= Binary32::totalBits
+        || !EndsInFloatSuffix(body, FormatNames<Binary32>::cSuffix))
+        return std::nullopt;
+    const std::string_view digits = text.substr(0, text.size() - 1);
+    const FloatReading<Format> nearest = ReadFloat<Format>(digits);
+    if (!nearest.bits)
+        return std::nullopt;
+    std::string why = Quoted(text) + " is a single's literal: write " + std::string(digits)
+        + " for the nearest " + std::string(FormatNames<Format>::name);
+    if (const std::optional<Binary32::Bits> single = ReadFloat<Binary32>(text).bits) {
+        const auto widened = std::bit_cast<Bits>(
+            static_cast<typename Format::Float>(std::bit_cast<Binary32::Float>(*single)));
+        if (widened != *nearest.bits)
+            why += ", or " + FieldText<Format>(widened) + " for the single's value";
+    }
+    return Refused(why + ".");
+}
+
 } // namespace
 
 PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits)
@@ -390,31 +462,33 @@ PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits)
     const std::string_view text = WithoutBlanks(pasted);
     if (pasted.empty())
         return {};
-    std::optional<WrittenInteger> written = ReadInteger(text, traits.radix);
-    if (const std::optional<std::int64_t> difference = Difference(text)) {
-        written = WrittenInteger { *difference < 0,
-            std::to_string(*difference < 0 ? -*difference : *difference), 10 };
-    }
+    std::optional<WrittenInteger> written = Difference(text);
+    if (!written)
+        written = ReadInteger(text, traits.radix);
     if (!written)
         return { {}, WhyNoInteger(text, traits), {} };
 
-    const std::int64_t count = std::int64_t { 1 } << bits;
-    const auto magnitude = static_cast<std::int64_t>(written->Magnitude());
+    const std::uint64_t largest = kWidest >> (kWidestBits - bits); // 2^bits - 1
+    const std::uint64_t half = largest / 2 + 1; // the signed field's smallest magnitude
+    const std::optional<std::uint64_t> magnitude = written->Magnitude();
     // Hex and binary literals are patterns: in signed mode their top bit is the sign.
-    const bool pattern
-        = written->radix != 10 && traits.isSigned && !written->negative && magnitude < count;
-    const std::int64_t value = pattern ? (magnitude >= count / 2 ? magnitude - count : magnitude)
-                                       : (written->negative ? -magnitude : magnitude);
-    const std::int64_t low = traits.isSigned ? -count / 2 : 0;
-    const std::int64_t high = traits.isSigned ? count / 2 - 1 : count - 1;
-    if (value < low || value > high)
+    const bool pattern = written->radix != 10 && traits.isSigned && !written->negative && magnitude
+        && *magnitude <= largest;
+    const bool negative = pattern ? *magnitude >= half : written->negative;
+    const std::uint64_t size
+        = pattern && negative ? (0 - *magnitude) & largest : magnitude.value_or(0);
+    const bool fits = magnitude
+        && (negative && size != 0 ? traits.isSigned && size <= half
+                                  : size <= (traits.isSigned ? half - 1 : largest));
+    if (!fits)
         return { {},
             Refused(Quoted(text) + " is beyond this field, which holds "
-                + FieldNumber(low, mode, bits) + " to " + FieldNumber(high, mode, bits) + "."),
+                + FieldNumber(traits.isSigned ? half : 0, mode, bits) + " to "
+                + FieldNumber(traits.isSigned ? half - 1 : largest, mode, bits) + "."),
             {} };
     if (written->radix != traits.radix || pattern)
-        return { IntegerText(value, traits.radix), {}, {} };
-    const bool minus = written->negative && value != 0;
+        return { Digits(negative, size, traits.radix), {}, {} };
+    const bool minus = negative && size != 0;
     const auto length = static_cast<std::size_t>(FieldLengthIn(traits, bits) - (minus ? 1 : 0));
     return { (minus ? "-" : "") + UpperCase(WithinLength(written->digits, length)), {}, {} };
 }
@@ -427,23 +501,22 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted)
         return {};
     if (text.empty())
         return { {}, Refused("the text holds no number."), {} };
+    if (const std::optional<std::string> why = WhySinglesLiteral<Format>(text))
+        return { {}, *why, {} };
     const FloatReading<Format> reading = ReadFloat<Format>(text);
     if (!reading.bits)
         return { {}, reading.refusal, {} };
     const typename Format::Bits bits = *reading.bits;
     if (!reading.text.empty() && FieldReads<Format>(reading.text) == bits)
         return { reading.text, {}, {} };
-    // The field's own text of the bits; negative zero, which the field writes as 0, keeps its sign.
-    PasteReadingOf<typename Format::Bits> landing { bits == Format::signBit
-            ? "-0"
-            : SingleToText<Format>(std::bit_cast<typename Format::Float>(bits)),
-        {}, {} };
+    PasteReadingOf<typename Format::Bits> landing { FieldText<Format>(bits), {}, {} };
     if (FieldReads<Format>(landing.lands) != bits)
         landing.exactBits = bits;
     return landing;
 }
 
 template PasteReading PastedFloat<Binary32>(std::string_view);
+template PasteReadingOf<Binary64::Bits> PastedFloat<Binary64>(std::string_view);
 
 PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::string_view after,
     const std::function<PasteReading(std::string_view)>& read)

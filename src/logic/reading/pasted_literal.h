@@ -27,7 +27,7 @@ template <typename Bits> struct PasteReadingOf
 
 using PasteReading = PasteReadingOf<ValueBits>;
 
-// An integer field of `bits` bits (8, 16 or the value's) in display mode `mode`. Read, surrounding
+// An integer field of `bits` bits (8, 16, 32 or 64) in display mode `mode`. Read, surrounding
 // blanks ignored:
 // - the field's own digits, with a sign in the decimal modes ("+1" too) and a C suffix (u, l,
 //   ul, lu, ll, ull, llu, any case); in hex mode also an h suffix ("0FFh");
@@ -37,17 +37,21 @@ using PasteReading = PasteReadingOf<ValueBits>;
 //   field's bit pattern ("0xFF" in a byte is -1);
 // - digit groups joined by "_" or "'" as in code, or by commas, spaces, no-break or thin spaces
 //   into groups of three ("1,000,000"); a comma is never a decimal point;
-// - the smallest integer as C code writes it, "(-2147483647 - 1)".
+// - the smallest integer as C code writes it, "(-2147483647 - 1)", with or without suffixes
+//   ("(-9223372036854775807LL - 1)").
 // Leading zeros beyond the field's length are dropped. Refused: a value beyond the field in
 // this mode, a fraction or a point, an exponent form, and any other text.
 PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits);
 
-// The float field of `Format`. Read, surrounding blanks ignored, with a sign ("+" too) and the
-// type's C suffix (f or F for a single): decimal numbers (digit groups as above before the
-// point), hex floats ("0x1.921fb6p+1", read exactly), INF, INFINITY and NAN in any case, and
-// the C++ form of a pattern "std::bit_cast<float>(0x7FC00001u)". A magnitude too small for the
-// format gives the nearest float (zero of the same sign or the smallest subnormal). Refused: a
-// magnitude beyond the largest float, a hex integer without an exponent, and any other text.
+// The float field of `Format` (read for Binary32 and Binary64). Read, surrounding blanks
+// ignored, with a sign ("+" too) and the type's C suffix (f or F for a single, none for a
+// double): decimal numbers (digit groups as above before the point), hex floats
+// ("0x1.921fb6p+1", read exactly), INF, INFINITY and NAN in any case, and the C++ form of a
+// pattern "std::bit_cast<float>(0x7FC00001u)", "std::bit_cast<double>(0x7FF8000000000001ull)".
+// A magnitude too small for the format gives the nearest float (zero of the same sign or the
+// smallest subnormal). Refused: a magnitude beyond the largest float, a hex integer without an
+// exponent, a single's literal ("0.1f") in a double's field, whose digits give another number
+// there than in the code (the reason names both), and any other text.
 template <typename Format = ValueFormat>
 PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted);
 

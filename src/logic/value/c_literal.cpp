@@ -13,6 +13,7 @@
 #include <bitset>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tallyvex {
@@ -21,18 +22,38 @@ std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode)
 {
     // C's int, as wide on every platform the literals are meant for.
     constexpr int kIntBits = 32;
+    constexpr int kWidestBits = std::numeric_limits<std::uint64_t>::digits;
     constexpr std::uint64_t kLargestInt = (std::uint64_t { 1 } << (kIntBits - 1)) - 1;
     const DisplayModeTraits& traits = TraitsOf(mode);
     const std::uint64_t smallest = std::uint64_t { 1 } << (bits - 1);
     // -2147483648 is the negation of 2147483648, which does not fit an int.
     const auto pattern = static_cast<std::uint64_t>(value);
     if (traits.isSigned && bits >= kIntBits && pattern == smallest)
-        return "(" + NumberText(static_cast<std::int64_t>(pattern + 1), bits, mode) + " - 1)";
+        return "(" + IntegerLiteral(static_cast<std::int64_t>(pattern + 1), bits, mode) + " - 1)";
     const std::string text = std::string(traits.cPrefix) + NumberText(value, bits, mode);
+    // A field wider than an int gives a literal of its own width whatever its digits, as
+    // 0x00000000FFFFFFFF or 4294967295u alone would be an unsigned int, whose ~ or << differs.
+    const bool wide = bits > kIntBits;
+    if (!traits.cPrefix.empty())
+        return wide ? text + std::string(FormatNames<Binary64>::cPatternSuffix) : text;
+    std::uint64_t magnitude = pattern;
+    if (traits.isSigned) {
+        // The field's top bit is the sign, as the digits write it.
+        const int above = kWidestBits - bits;
+        const std::int64_t number = static_cast<std::int64_t>(pattern << above) >> above;
+        magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number)
+                               : static_cast<std::uint64_t>(number);
+    }
+    if (magnitude <= kLargestInt)
+        return text;
     // A decimal literal beyond int would be long, or unsigned nowhere: say it is unsigned.
-    if (!traits.isSigned && traits.cPrefix.empty() && pattern > kLargestInt)
-        return text + "u";
-    return text;
+    if (!traits.isSigned)
+        return text
+            + std::string(wide ? FormatNames<Binary64>::cPatternSuffix
+                               : FormatNames<Binary32>::cPatternSuffix);
+    // A signed one says long long, as an unsigned one says unsigned long long, so that its
+    // type is the same 64 bits on every platform: long is 32 bits on some.
+    return text + "LL";
 }
 
 template <typename Format> std::string FloatLiteral(typename Format::Bits bits)
@@ -58,6 +79,7 @@ template <typename Format> std::string FloatLiteral(typename Format::Bits bits)
 }
 
 template std::string FloatLiteral<Binary32>(Binary32::Bits);
+template std::string FloatLiteral<Binary64>(Binary64::Bits);
 
 std::string StringLiteral(std::string_view codes)
 {
@@ -146,5 +168,6 @@ template <typename Format> std::string BinaryLiteral(typename Format::Bits value
 }
 
 template std::string BinaryLiteral<Binary32>(Binary32::Bits);
+template std::string BinaryLiteral<Binary64>(Binary64::Bits);
 
 } // namespace tallyvex

@@ -18,13 +18,16 @@ namespace tallyvex {
 // An integer field's value: `value` is the field's `bits` bits read as NumberText reads them,
 // written in display mode `mode` after the mode's C prefix: hex "0x44", unsigned decimal
 // ("4294967295u" where an int cannot hold it), signed decimal ("-559038737", and the smallest
-// integer of a field as wide as an int or wider as "(-2147483647 - 1)").
+// integer of a field as wide as an int or wider as "(-2147483647 - 1)"). A field wider than an
+// int has literals of its width wherever an int cannot hold them: hex always
+// "0xDEADBEEFCAFEBABEull", unsigned "18446744073709551615ull", signed "-3000000000LL" and
+// "(-9223372036854775807LL - 1)".
 std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode);
 
 // The float of `Format` whose pattern is `bits` as the shortest text that reads back as the same
 // value, with the type's suffix and the program's exponent letter E ("3.14f", "-0.0f",
-// "1E-45f"); the infinities as INFINITY and -INFINITY; a NaN as
-// std::bit_cast<float>(0x7FC00000u).
+// "1E-45f"; for a double "3.14", "5E-324"); the infinities as INFINITY and -INFINITY; a NaN as
+// std::bit_cast<float>(0x7FC00000u) or std::bit_cast<double>(0x7FF8000000000000ull).
 template <typename Format = ValueFormat> std::string FloatLiteral(typename Format::Bits bits);
 
 // The bytes `codes` as a C string: printable ASCII as itself, quotes and backslashes escaped,
@@ -38,7 +41,7 @@ std::string StringLiteral(std::string_view codes);
 // an escape beyond a byte.
 std::optional<std::string> StringLiteralCodes(std::string_view literal);
 
-// The value's bits as a binary literal, the top bit first:
+// The value's bits as a binary literal, the top bit first, as many digits as `Format` has bits:
 // "0b00000000000000000000000000000101".
 template <typename Format = ValueFormat> std::string BinaryLiteral(typename Format::Bits value);
 
