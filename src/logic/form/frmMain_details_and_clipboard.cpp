@@ -115,7 +115,7 @@ template <typename L> void FrmMainOf<L>::CopyAllViews(std::string& Text)
 
 namespace {
 
-void Apply(const PasteReading& reading, PastedText& Pasted)
+template <typename Bits> void Apply(const PasteReadingOf<Bits>& reading, PastedText& Pasted)
 {
     Pasted.text = reading.lands;
     Pasted.refusal = reading.refusal;
@@ -160,7 +160,8 @@ template <typename L> void FrmMainOf<L>::txtAscii_Paste(PastedText& Pasted)
 // so the bits wait for it.
 template <typename L> void FrmMainOf<L>::txtFloat_Paste(PastedText& Pasted)
 {
-    const auto reading = PastedAmid(Pasted.before, Pasted.text, Pasted.after, PastedFloat<Format>);
+    const auto reading
+        = PastedAmid<Value>(Pasted.before, Pasted.text, Pasted.after, PastedFloat<Format>);
     Apply(reading, Pasted);
     PastedFloatBits.reset();
     if (reading.exactBits)

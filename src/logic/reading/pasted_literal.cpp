@@ -518,13 +518,15 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted)
 template PasteReading PastedFloat<Binary32>(std::string_view);
 template PasteReadingOf<Binary64::Bits> PastedFloat<Binary64>(std::string_view);
 
-PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::string_view after,
-    const std::function<PasteReading(std::string_view)>& read)
+template <typename Bits>
+PasteReadingOf<Bits> PastedAmid(std::string_view before, std::string_view pasted,
+    std::string_view after,
+    const std::type_identity_t<std::function<PasteReadingOf<Bits>(std::string_view)>>& read)
 {
     if ((before.empty() && after.empty()) || pasted.empty())
         return read(pasted);
     const std::string whole = std::string(before) + std::string(pasted) + std::string(after);
-    PasteReading reading = read(whole);
+    PasteReadingOf<Bits> reading = read(whole);
     if (!reading.refusal.empty())
         return reading;
     const std::string_view lands = reading.lands;
@@ -537,6 +539,12 @@ PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::s
     reading.lands = lands.substr(before.size(), lands.size() - before.size() - after.size());
     return reading;
 }
+
+template PasteReading PastedAmid<Binary32::Bits>(std::string_view, std::string_view,
+    std::string_view, const std::function<PasteReading(std::string_view)>&);
+template PasteReadingOf<Binary64::Bits> PastedAmid<Binary64::Bits>(std::string_view,
+    std::string_view, std::string_view,
+    const std::function<PasteReadingOf<Binary64::Bits>(std::string_view)>&);
 
 PasteReading PastedCharacters(std::string_view pasted)
 {

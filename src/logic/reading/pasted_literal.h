@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tallyvex {
 
@@ -59,8 +60,11 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted);
 // readings above) reads the field's whole text as it would then be, and what lands is the
 // part between them. Refused when the whole would not read, or would not read as itself
 // (with "00" before it, "12" would make a hex byte of four digits).
-PasteReading PastedAmid(std::string_view before, std::string_view pasted, std::string_view after,
-    const std::function<PasteReading(std::string_view)>& read);
+// The float field's reading carries the format's bits.
+template <typename Bits = ValueBits>
+PasteReadingOf<Bits> PastedAmid(std::string_view before, std::string_view pasted,
+    std::string_view after,
+    const std::type_identity_t<std::function<PasteReadingOf<Bits>(std::string_view)>>& read);
 
 // The character field: a whole C string literal ("\"AB\\t\"") lands as its characters, up to
 // a zero byte; any other text lands as it is.
