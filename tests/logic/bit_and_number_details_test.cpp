@@ -34,6 +34,41 @@ TEST(BitDetails, TellWeightFloatRoleByteAndWord)
         EXPECT_EQ(BitDetails(c.bit), c.text) << c.bit;
 }
 
+// A double's bit: its role in the double, and the 32-bit half beside the byte and the word,
+// the words counted from the low one as the word views are.
+TEST(BitDetails, TellTheRoleInTheDoubleAndTheByteWordAndHalfOfA64BitValue)
+{
+    const struct
+    {
+        int bit;
+        const char* text;
+    } cases[] = {
+        { 0,
+            "Bit 0\nWeight: 2^0 = 1\nDouble: fraction bit 0\n"
+            "In byte 0, word 0 and the low 32 bits\n" },
+        { 31,
+            "Bit 31\nWeight: 2^31 = 2147483648\nDouble: fraction bit 31\n"
+            "In byte 3, word 1 and the low 32 bits\n" },
+        { 32,
+            "Bit 32\nWeight: 2^32 = 4294967296\nDouble: fraction bit 32\n"
+            "In byte 4, word 2 and the high 32 bits\n" },
+        { 51,
+            "Bit 51\nWeight: 2^51 = 2251799813685248\nDouble: fraction bit 51\n"
+            "In byte 6, word 3 and the high 32 bits\n" },
+        { 52,
+            "Bit 52\nWeight: 2^52 = 4503599627370496\nDouble: exponent bit 0\n"
+            "In byte 6, word 3 and the high 32 bits\n" },
+        { 62,
+            "Bit 62\nWeight: 2^62 = 4611686018427387904\nDouble: exponent bit 10\n"
+            "In byte 7, word 3 and the high 32 bits\n" },
+        { 63,
+            "Bit 63\nWeight: 2^63 = 9223372036854775808\nDouble: the sign\n"
+            "In byte 7, word 3 and the high 32 bits\n" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BitDetails<Binary64>(c.bit), c.text) << c.bit;
+}
+
 TEST(NumberDetails, ByteInBinaryOctalAndAsItsCharacterNamedWhereItShowsNone)
 {
     EXPECT_EQ(ByteDetails(0x41, "A"), "Binary: 0100 0001\nOctal: 101\nCharacter: A\n");
@@ -86,6 +121,38 @@ TEST(NumberDetails, LongInTheOtherModesOctalAndBinary)
         EXPECT_EQ(LongDetails(c.value, c.mode), c.text) << c.name;
 }
 
+TEST(NumberDetails, LongOf64BitsInTheOtherModesOctalAndAll64BinaryDigits)
+{
+    const struct
+    {
+        const char* name;
+        std::uint64_t value;
+        DisplayMode mode;
+        const char* text;
+    } cases[] = {
+        { "zero in hex mode", 0, DisplayMode::Hex,
+            "Decimal unsigned: 0\nDecimal signed: 0\nOctal: 0\n"
+            "Binary: 0000 0000 0000 0000 0000 0000 0000 0000 "
+            "0000 0000 0000 0000 0000 0000 0000 0000\n" },
+        { "the smallest signed in unsigned mode", 0x8000000000000000, DisplayMode::Unsigned,
+            "Hex: 8000000000000000\nDecimal signed: -9223372036854775808\n"
+            "Octal: 1000000000000000000000\n"
+            "Binary: 1000 0000 0000 0000 0000 0000 0000 0000 "
+            "0000 0000 0000 0000 0000 0000 0000 0000\n" },
+        { "all ones in signed mode", 0xFFFFFFFFFFFFFFFF, DisplayMode::Signed,
+            "Hex: FFFFFFFFFFFFFFFF\nDecimal unsigned: 18446744073709551615\n"
+            "Octal: 1777777777777777777777\n"
+            "Binary: 1111 1111 1111 1111 1111 1111 1111 1111 "
+            "1111 1111 1111 1111 1111 1111 1111 1111\n" },
+        { "zero in signed mode: hex keeps all 16 digits", 0, DisplayMode::Signed,
+            "Hex: 0000000000000000\nDecimal unsigned: 0\nOctal: 0\n"
+            "Binary: 0000 0000 0000 0000 0000 0000 0000 0000 "
+            "0000 0000 0000 0000 0000 0000 0000 0000\n" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LongDetails<Binary64>(c.value, c.mode), c.text) << c.name;
+}
+
 TEST(NumberDetails, AsciiCodesAndTheBytesReadAsUtf8)
 {
     const struct
@@ -117,6 +184,37 @@ TEST(NumberDetails, AsciiCodesAndTheBytesReadAsUtf8)
     };
     for (const auto& c : cases)
         EXPECT_EQ(AsciiDetails(c.value), c.text) << c.name;
+}
+
+TEST(NumberDetails, AsciiOf64BitsHasEightCodesAndReadsPastTheLowHalf)
+{
+    const struct
+    {
+        const char* name;
+        std::uint64_t value;
+        const char* text;
+    } cases[] = {
+        { "zero", 0,
+            "Codes, byte 0 first: 0 (0x00) 0 (0x00) 0 (0x00) 0 (0x00) 0 (0x00) 0 (0x00) 0 (0x00) "
+            "0 (0x00)\nNo characters: byte 0 is zero\n" },
+        { "only the top bit", 0x8000000000000000,
+            "Codes, byte 0 first: 0 (0x00) 0 (0x00) 0 (0x00) 0 (0x00) 0 (0x00) 0 (0x00) 0 (0x00) "
+            "128 (0x80)\nNo characters: byte 0 is zero\n" },
+        { "all ones", 0xFFFFFFFFFFFFFFFF,
+            "Codes, byte 0 first: 255 (0xFF) 255 (0xFF) 255 (0xFF) 255 (0xFF) 255 (0xFF) "
+            "255 (0xFF) 255 (0xFF) 255 (0xFF)\nNot UTF-8 text\n" },
+        { "eight letters", 0x4847464544434241,
+            "Codes, byte 0 first: 65 (0x41) 66 (0x42) 67 (0x43) 68 (0x44) 69 (0x45) 70 (0x46) "
+            "71 (0x47) 72 (0x48)\nAs UTF-8: ABCDEFGH\n" },
+        { "a character across the halves", 0x0078A9C2AC82E241,
+            "Codes, byte 0 first: 65 (0x41) 226 (0xE2) 130 (0x82) 172 (0xAC) 194 (0xC2) "
+            "169 (0xA9) 120 (0x78) 0 (0x00)\nAs UTF-8: A€©x\n" },
+        { "a sequence cut off by the top byte", 0xE241424344454647,
+            "Codes, byte 0 first: 71 (0x47) 70 (0x46) 69 (0x45) 68 (0x44) 67 (0x43) 66 (0x42) "
+            "65 (0x41) 226 (0xE2)\nNot UTF-8 text\n" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AsciiDetails<Binary64>(c.value), c.text) << c.name;
 }
 
 } // namespace

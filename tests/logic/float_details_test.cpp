@@ -6,17 +6,21 @@
 #include <charconv>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace tallyvex {
 namespace {
 
-struct Details
+// A pattern of a float format, stored in `Bits`, and the text expected of it.
+template <typename Bits> struct PatternText
 {
     const char* name;
-    std::uint32_t bits;
+    Bits bits;
     const char* text;
 };
+using Details = PatternText<std::uint32_t>;
+using DoubleDetails = PatternText<std::uint64_t>;
 
 // One value of every class, every line of its details.
 const Details FloatCases[] = {
@@ -90,6 +94,88 @@ TEST(FloatDetails, TellEveryClassItsFieldsExactValueAndNeighbours)
         EXPECT_EQ(FloatDetails(c.bits), c.text) << c.name;
 }
 
+// The double's details: the same lines, with its 11-bit exponent, 52-bit fraction, every digit
+// of its value and its neighbours as the double's field writes them.
+const DoubleDetails DoubleCases[] = {
+    { "one", 0x3FF0000000000000,
+        "Class: normal\nSign: 0 (positive)\nExponent: 1023 − 1023 = 0\n"
+        "Fraction: 0x0000000000000\nExact value: 1\nHex float (C form): 0x1p+0\n"
+        "Next below: 0.9999999999999999; next above: 1.0000000000000002\n"
+        "One ulp: 2.220446049250313E-16 (2^-52)\n" },
+    { "minus two", 0xC000000000000000,
+        "Class: normal\nSign: 1 (negative)\nExponent: 1024 − 1023 = 1\n"
+        "Fraction: 0x0000000000000\nExact value: -2\nHex float (C form): -0x1p+1\n"
+        "Next below: -2.0000000000000004; next above: -1.9999999999999998\n"
+        "One ulp: 4.440892098500626E-16 (2^-51)\n" },
+    { "0.1, every digit", 0x3FB999999999999A,
+        "Class: normal\nSign: 0 (positive)\nExponent: 1019 − 1023 = −4\n"
+        "Fraction: 0x999999999999A\n"
+        "Exact value: 0.1000000000000000055511151231257827021181583404541015625\n"
+        "Hex float (C form): 0x1.999999999999Ap-4\n"
+        "Next below: 0.09999999999999999; next above: 0.10000000000000002\n"
+        "One ulp: 1.3877787807814457E-17 (2^-56)\n" },
+    { "largest finite", 0x7FEFFFFFFFFFFFFF,
+        "Class: normal\nSign: 0 (positive)\nExponent: 2046 − 1023 = 1023\n"
+        "Fraction: 0xFFFFFFFFFFFFF\n"
+        "Exact value: 1.7976931348623157081452742373170435679807056752584499659891747680315726078"
+        "0028538760589558632766878171540458953514382464234321326889464182768467546703537516986049"
+        "9105765512820762454900903893289440758685084551339423045832369032229481658085593321233482"
+        "74797826204144723168738177180919299881250404026184124858368E+308\n"
+        "Hex float (C form): 0x1.FFFFFFFFFFFFFp+1023\n"
+        "Next below: 1.7976931348623155E+308; next above: INF\n"
+        "One ulp: 1.99584030953472E+292 (2^971)\n" },
+    { "smallest normal", 0x0010000000000000,
+        "Class: normal\nSign: 0 (positive)\nExponent: 1 − 1023 = −1022\n"
+        "Fraction: 0x0000000000000\n"
+        "Exact value: 2.2250738585072013830902327173324040642192159804623318305533274168872044348"
+        "1391819585428315901251102056406733973103581100515243416155346010885601238537771882113077"
+        "7993532002330479610147442583636071921565046942503734208375250806650616658158948720491179"
+        "9685916396485006359087701183048747997808877537499494515804516050509153998565824708186451"
+        "1353793580499211598108576605199243335211435239014879569960959128889160299264151106346631"
+        "3393663477586513029371762047325631781485664350872122828637642044846811407613911477062801"
+        "6898532441100241614474216185671661505401542850847167529019031613227788967297073731233340"
+        "8698898317506783884692609277397797285865965494109136909540613646756870239867831529068098"
+        "4617210924625396728515625E-308\nHex float (C form): 0x1p-1022\n"
+        "Next below: 2.225073858507201E-308; next above: 2.225073858507202E-308\n"
+        "One ulp: 5E-324 (2^-1074)\n" },
+    { "smallest subnormal", 0x0000000000000001,
+        "Class: subnormal\nSign: 0 (positive)\nExponent: 0, read as 1 − 1023 = −1022\n"
+        "Fraction: 0x0000000000001\n"
+        "Exact value: 4.9406564584124654417656879286822137236505980261432476442558568250067550727"
+        "0208751865299836361635992379796564695445717730926656710355939796398774796010781878126300"
+        "7131903114045278458171678489821036887186360569987307230500063874091535649843873124733972"
+        "7316961514003171538539807412623856559117102665855668676818703956031062493194527159149245"
+        "5329305456544401127480129709999541931989409080416563324524757147869014726780159355238611"
+        "5501348035264934720193790268107107491703332226844753335720832431936092382893458368060106"
+        "0115061698097530783422773183292479049825247307763759272478746560847782037344696995336470"
+        "1797267771758512566055119913150489110145103786273816725095583738973359899366480994116420"
+        "5702637090279242767544565229087538682506419718265533447265625E-324\n"
+        "Hex float (C form): 0x0.0000000000001p-1022\nNext below: 0; next above: 1E-323\n"
+        "One ulp: 5E-324 (2^-1074)\n" },
+    { "negative zero", 0x8000000000000000,
+        "Class: zero\nSign: 1 (negative)\nExponent: 0\nFraction: 0x0000000000000\n"
+        "Exact value: -0\nHex float (C form): -0x0p+0\nNext below: -5E-324; next above: 5E-324\n"
+        "One ulp: 5E-324 (2^-1074)\n" },
+    { "plus infinity", 0x7FF0000000000000,
+        "Class: infinity\nSign: 0 (positive)\nExponent: 2047 (all ones)\n"
+        "Fraction: 0x0000000000000\nNext below: 1.7976931348623157E+308\n" },
+    { "minus infinity", 0xFFF0000000000000,
+        "Class: infinity\nSign: 1 (negative)\nExponent: 2047 (all ones)\n"
+        "Fraction: 0x0000000000000\nNext above: -1.7976931348623157E+308\n" },
+    { "quiet NaN with a payload", 0x7FF8000000012345,
+        "Class: quiet NaN\nSign: 0 (positive)\nExponent: 2047 (all ones)\n"
+        "Fraction: 0x8000000012345\nPayload: 0x0000000012345, quiet bit 1 (quiet)\n" },
+    { "signalling NaN with a payload", 0xFFF0000000000001,
+        "Class: signalling NaN\nSign: 1 (negative)\nExponent: 2047 (all ones)\n"
+        "Fraction: 0x0000000000001\nPayload: 0x0000000000001, quiet bit 0 (signalling)\n" },
+};
+
+TEST(FloatDetails, TellEveryClassOfTheDoubleItsFieldsExactValueAndNeighbours)
+{
+    for (const DoubleDetails& c : DoubleCases)
+        EXPECT_EQ(FloatDetails<Binary64>(c.bits), c.text) << c.name;
+}
+
 TEST(FloatDetails, ExactValueUsesThePlainFormFromExponentMinus4To14)
 {
     const Details cases[] = {
@@ -129,6 +215,64 @@ TEST(FloatDetails, ExactValueReadsBackAsTheSingleAtEveryExponent)
     // 2^-149: 149 digits after the point, 105 of them significant.
     const std::string smallest = ExactDecimal(std::bit_cast<float>(1u));
     EXPECT_EQ(smallest.size(), std::string("1.").size() + 104 + std::string("E-45").size());
+}
+
+TEST(FloatDetails, ExactValueOfADoubleUsesThePlainFormFromExponentMinus4To14)
+{
+    const DoubleDetails cases[] = {
+        { "0.0001: exponent -4, plain, every digit", 0x3F1A36E2EB1C432D,
+            "0.000100000000000000004792173602385929598312941379845142364501953125" },
+        { "exponent -5, mantissa and exponent", 0x3F10000000000000, "6.103515625E-05" },
+        { "exponent 14, plain", 0x42D6BCC41E900000, "100000000000000" },
+        { "exponent 15, mantissa and exponent", 0x430C6BF526340000, "1E+15" },
+        { "exponent 15 with a fraction digit", 0x432FFFFFFFFFFFFF, "4.5035996273704955E+15" },
+        { "2^53", 0x4340000000000000, "9.007199254740992E+15" },
+        { "a negative integer", 0xC05EC00000000000, "-123" },
+    };
+    for (const DoubleDetails& c : cases)
+        EXPECT_EQ(ExactDecimal<Binary64>(std::bit_cast<double>(c.bits)), c.text) << c.name;
+    EXPECT_EQ(ExactDecimal<Binary64>(std::bit_cast<double>(Binary64::quietNaN)), "");
+    EXPECT_EQ(ExactDecimal<Binary64>(std::bit_cast<double>(Binary64::infinity)), "");
+}
+
+// How many digits a decimal text has after the point of the number it writes: 2.5E-03 has 4.
+int DigitsAfterThePoint(const std::string& text)
+{
+    const std::size_t exponentAt = std::min(text.find('E'), text.size());
+    const std::size_t point = text.find('.');
+    const int written = point < exponentAt ? static_cast<int>(exponentAt - point - 1) : 0;
+    int exponent = 0;
+    if (exponentAt < text.size()) {
+        const char* first = text.data() + exponentAt + 1;
+        std::from_chars(first + (*first == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    }
+    return std::max(written - exponent, 0);
+}
+
+// An odd significand times 2^-k has exactly k digits after the point, the last one a 5, and
+// a whole number none; the text must also read back as the double itself. Across every
+// exponent this asks for all 751 significant digits of the smallest subnormal and all 309
+// integer digits of the largest double.
+TEST(FloatDetails, ExactValueOfADoubleHasEveryDigitAtEveryExponent)
+{
+    for (std::uint64_t biased = 0; biased < 2047; ++biased) {
+        for (const std::uint64_t fraction :
+            { 0x0000000000001ull, 0xFFFFFFFFFFFFFull, 0x123456789ABCDull, 0x8000000000001ull }) {
+            const auto value = std::bit_cast<double>(biased << 52 | fraction);
+            const std::string text = ExactDecimal<Binary64>(value);
+            double read = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+            ASSERT_EQ(error, std::errc()) << text;
+            ASSERT_EQ(end, text.data() + text.size()) << text;
+            EXPECT_EQ(read, value) << text;
+            const int power = LastFractionBitPower<Binary64>(biased);
+            EXPECT_EQ(DigitsAfterThePoint(text), std::max(-power, 0)) << text;
+        }
+    }
+    const std::string smallest = ExactDecimal<Binary64>(std::bit_cast<double>(std::uint64_t { 1 }));
+    EXPECT_EQ(smallest.size(), std::string("4.").size() + 750 + std::string("E-324").size());
+    const std::string largest = ExactDecimal<Binary64>(std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), std::string("1.").size() + 308 + std::string("E+308").size());
 }
 
 TEST(FloatDetails, WordsReadAsHalfAndAsBfloat16)

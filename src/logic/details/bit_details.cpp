@@ -3,10 +3,15 @@
 #include "logic/value/value_layout.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace tallyvex {
 
 namespace {
+
+// What the role line calls the number the bits make: the float view's name for it.
+template <typename Format> constexpr std::string_view FloatName = "Float";
+template <> constexpr std::string_view FloatName<Binary64> = "Double";
 
 // Two words are the high and the low one; more are counted from the low one.
 std::string WordName(int word, int words)
@@ -14,6 +19,14 @@ std::string WordName(int word, int words)
     if (words == 2)
         return word == 1 ? "the high word" : "the low word";
     return "word " + std::to_string(word);
+}
+
+// Where the value has two 32-bit halves, the one that holds the bit.
+std::string HalfName(int bit, int bits)
+{
+    if (bits <= BitsPerHalf)
+        return {};
+    return bit >= BitsPerHalf ? "the high 32 bits" : "the low 32 bits";
 }
 
 } // namespace
@@ -24,17 +37,21 @@ template <typename Format> std::string BitDetails(int bit)
     std::string text = "Bit " + std::to_string(bit) + "\n";
     text += "Weight: 2^" + std::to_string(bit) + " = " + std::to_string(std::uint64_t { 1 } << bit)
         + "\n";
+    text += std::string(FloatName<Format>) + ": ";
     if (bit == Shape::topBit)
-        text += "Float: the sign\n";
+        text += "the sign\n";
     else if (bit >= Format::fractionBits)
-        text += "Float: exponent bit " + std::to_string(bit - Format::fractionBits) + "\n";
+        text += "exponent bit " + std::to_string(bit - Format::fractionBits) + "\n";
     else
-        text += "Float: fraction bit " + std::to_string(bit) + "\n";
-    text += "In byte " + std::to_string(bit / BitsPerByte) + " and "
-        + WordName(bit / BitsPerWord, Shape::words) + "\n";
-    return text;
+        text += "fraction bit " + std::to_string(bit) + "\n";
+    text += "In byte " + std::to_string(bit / BitsPerByte);
+    const std::string word = WordName(bit / BitsPerWord, Shape::words);
+    const std::string half = HalfName(bit, Shape::bits);
+    text += half.empty() ? " and " + word : ", " + word + " and " + half;
+    return text + "\n";
 }
 
 template std::string BitDetails<Binary32>(int);
+template std::string BitDetails<Binary64>(int);
 
 } // namespace tallyvex

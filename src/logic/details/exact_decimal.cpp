@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace tallyvex {
@@ -15,16 +16,31 @@ namespace {
 // A non-negative integer as decimal digits, the least significant first.
 using Digits = std::vector<int>;
 
-void MultiplyBy(Digits& digits, int factor)
+void MultiplyBy(Digits& digits, std::uint64_t factor)
 {
-    int carry = 0;
+    std::uint64_t carry = 0;
     for (int& digit : digits) {
-        const int product = digit * factor + carry;
-        digit = product % 10;
+        const std::uint64_t product = static_cast<std::uint64_t>(digit) * factor + carry;
+        digit = static_cast<int>(product % 10);
         carry = product / 10;
     }
     for (; carry > 0; carry /= 10)
-        digits.push_back(carry % 10);
+        digits.push_back(static_cast<int>(carry % 10));
+}
+
+// Multiplies by `base` `count` times. A double's smallest subnormal takes 1074 factors of five
+// over hundreds of digits, so each pass over the digits takes as many factors as it can: the
+// carry stays below the factor, so a digit times the factor plus the carry stays below ten
+// times the factor, which must fit in 64 bits.
+void MultiplyByPower(Digits& digits, std::uint64_t base, int count)
+{
+    constexpr std::uint64_t kLargestFactor = std::numeric_limits<std::uint64_t>::max() / 10;
+    while (count > 0) {
+        std::uint64_t factor = 1;
+        for (; count > 0 && factor <= kLargestFactor / base; --count)
+            factor *= base;
+        MultiplyBy(digits, factor);
+    }
 }
 
 Digits DigitsOf(std::uint64_t value)
@@ -57,13 +73,10 @@ template <typename Format> std::string ExactDecimal(typename Format::Float value
 
     // value = significand * 2^power; with 2^-k = 5^k / 10^k the digits are exact integers.
     const typename Format::Bits significand = biased == 0 ? fraction : fraction | Format::hiddenBit;
-    int power = LastFractionBitPower<Format>(biased);
+    const int power = LastFractionBitPower<Format>(biased);
     Digits digits = DigitsOf(significand);
-    int pointShift = 0; // the value is digits / 10^pointShift
-    for (; power > 0; --power)
-        MultiplyBy(digits, 2);
-    for (; power < 0; ++power, ++pointShift)
-        MultiplyBy(digits, 5);
+    MultiplyByPower(digits, power < 0 ? 5 : 2, std::abs(power));
+    const int pointShift = power < 0 ? -power : 0; // the value is digits / 10^pointShift
 
     std::size_t zeros = 0;
     while (digits[zeros] == 0)
@@ -90,5 +103,6 @@ template <typename Format> std::string ExactDecimal(typename Format::Float value
 }
 
 template std::string ExactDecimal<Binary32>(float);
+template std::string ExactDecimal<Binary64>(double);
 
 } // namespace tallyvex

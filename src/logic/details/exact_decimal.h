@@ -1,7 +1,8 @@
 #pragma once
 
 // The exact decimal value of a float. Every finite float is an integer times a power of two,
-// so its decimal expansion ends: the smallest subnormal single has 105 significant digits.
+// so its decimal expansion ends: the smallest subnormal single has 105 significant digits, the
+// smallest subnormal double 751, and the largest finite double 309 digits before the point.
 
 #include "logic/value/value_layout.h"
 
@@ -9,9 +10,10 @@
 
 namespace tallyvex {
 
-// Every digit of a finite `value`, trailing zeros dropped, in the float view's form: plain
-// ("3.1400001049041748046875", "-0") while the decimal exponent lies from -4 to 14, otherwise
-// mantissa, "E", sign and at least two exponent digits ("1.40129846...8203125E-45").
+// Every digit of a finite `value`, trailing zeros dropped, in the notation of the single's and
+// the double's views: plain ("3.1400001049041748046875", "-0") while the decimal exponent lies
+// from -4 to 14, otherwise mantissa, "E", sign and at least two exponent digits
+// ("1.40129846...8203125E-45").
 // NaNs and infinities have no decimal value and give "".
 template <typename Format = ValueFormat> std::string ExactDecimal(typename Format::Float value);
 

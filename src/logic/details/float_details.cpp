@@ -3,6 +3,7 @@
 #include "logic/details/exact_decimal.h"
 #include "logic/value/field_texts.h"
 #include "logic/value/value_layout.h"
+#include "logic/value/value_views.h"
 
 #include <array>
 #include <bit>
@@ -18,14 +19,15 @@ namespace {
 // Typographic minus, as in "128 − 127 = 1".
 constexpr const char* Minus = "\u2212";
 
-// A figure as the float field writes it, 15 significant digits, which are right as written
-// (the shortest text that reads back as the single is not its value: 3e-45 for 2.8e-45);
-// negative zero keeps its sign here.
+// A figure as the float field of its format writes it: a single with 15 significant digits,
+// which are right as written (the shortest text that reads back as the single is not its
+// value: 3e-45 for 2.8e-45), a double with the shortest digits that read back as it; negative
+// zero keeps its sign here.
 template <typename Format> std::string FieldText(typename Format::Float value)
 {
     if (value == 0 && std::signbit(value))
         return "-0";
-    return SingleToText<Format>(value);
+    return FloatViewText<ValueLayout<Format>>(std::bit_cast<typename Format::Bits>(value));
 }
 
 // C's form, the one a compiler and the float field read exactly: the exponent letter p and the
@@ -155,6 +157,7 @@ template <typename Format> std::string FloatDetails(typename Format::Bits bits)
 }
 
 template std::string FloatDetails<Binary32>(Binary32::Bits);
+template std::string FloatDetails<Binary64>(Binary64::Bits);
 
 std::string WordFloatDetails(std::uint16_t word)
 {

@@ -100,7 +100,7 @@ template <typename Format> std::string AsciiDetails(typename Format::Bits value)
         text += " " + std::to_string(code) + " (0x" + DecToHex(code, 2) + ")";
     }
     text += "\n";
-    const std::string codes = AsciiCodes(value);
+    const std::string codes = AsciiCodes<ValueLayout<Format>>(value);
     const auto characters = DecodedUtf8(codes);
     if (codes.empty())
         text += "No characters: byte 0 is zero\n";
@@ -111,5 +111,7 @@ template <typename Format> std::string AsciiDetails(typename Format::Bits value)
 
 template std::string LongDetails<Binary32>(Binary32::Bits, DisplayMode);
 template std::string AsciiDetails<Binary32>(Binary32::Bits);
+template std::string LongDetails<Binary64>(Binary64::Bits, DisplayMode);
+template std::string AsciiDetails<Binary64>(Binary64::Bits);
 
 } // namespace tallyvex

@@ -68,6 +68,8 @@ template <typename Format> constexpr int LastFractionBitPower(typename Format::B
 
 inline constexpr int BitsPerByte = 8;
 inline constexpr int BitsPerWord = 16;
+// A value wider than this has a high and a low half of this width.
+inline constexpr int BitsPerHalf = 32;
 
 // A value of the format's width: its bits, bytes and words. Byte i is bits 8i to 8i+7 and word
 // i bits 16i to 16i+15 (word 0 the low word), the first bit the least significant.

@@ -11,8 +11,6 @@ namespace tallyvex {
 
 namespace {
 
-constexpr int BitsPerHalf = 32;
-
 // Each byte, word and half of the layout has its view, once.
 template <typename L> constexpr bool EveryViewHasItsRow()
 {
