@@ -138,5 +138,6 @@ template <typename L> void FrmMainOf<L>::DescribeBit(int Index)
 }
 
 template class FrmMainOf<Layout32>;
+template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

@@ -77,7 +77,6 @@ public:
 
 private:
     // The 32-bit halves of a wider value each have a field of their own.
-    static constexpr int BitsPerHalf = Layout32::bits;
     static constexpr int HalfFields = L::bits > BitsPerHalf ? L::bits / BitsPerHalf : 0;
 
     // Everything below runs from the controls' events, as the user acts on them.
@@ -204,5 +203,6 @@ using FrmMain64 = FrmMainOf<Layout64>;
 
 // Each file of the form instantiates the procedures it defines, for both widths.
 extern template class FrmMainOf<Layout32>;
+extern template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

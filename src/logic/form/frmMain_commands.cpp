@@ -114,5 +114,6 @@ template <typename L> void FrmMainOf<L>::cmdFloats_Click(int Index)
 }
 
 template class FrmMainOf<Layout32>;
+template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

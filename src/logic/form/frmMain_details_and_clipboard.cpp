@@ -170,5 +170,6 @@ template <typename L> void FrmMainOf<L>::txtFloat_Paste(PastedText& Pasted)
 }
 
 template class FrmMainOf<Layout32>;
+template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

@@ -96,5 +96,6 @@ template <typename L> void FrmMainOf<L>::txtBits_KeyPress(std::int16_t& KeyAscii
 }
 
 template class FrmMainOf<Layout32>;
+template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

@@ -180,5 +180,6 @@ template <typename L> void FrmMainOf<L>::txtBits_LostFocus()
 }
 
 template class FrmMainOf<Layout32>;
+template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

@@ -113,5 +113,6 @@ template <typename L> void FrmMainOf<L>::txtAscii_Change()
 }
 
 template class FrmMainOf<Layout32>;
+template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex
