@@ -6,4 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --for-tests
 scripts/build.sh
+# Without arguments, the passes of the 32-bit value; scripts/round-trips-64.sh runs the 64-bit
+# ones.
+if [ $# -eq 0 ]; then
+  set -- byte word 32-bit float
+fi
 exec build/tools/round_trips/tallyvex_round_trips "$@"

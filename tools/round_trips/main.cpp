@@ -1,7 +1,10 @@
 // Checks that every value survives every field it can be shown in: all 256 bytes and 65536
-// words, and all 2^32 values of the 32-bit field and of the float view, in every display mode.
-// With --sample the 32-bit passes take a spread of a million values and the edges instead.
-// Further arguments keep only the passes whose names contain one of them ("float", "32-bit").
+// words, and all 2^32 values of the 32-bit field and of the float view, in every display mode;
+// then the 64-bit value's field and the double's view over a billion scattered 64-bit values,
+// every pattern of each 16-bit word with the others fixed, and the edges. With --sample the
+// 32-bit passes take a spread of a million values and the edges instead, and the 64-bit passes
+// a million values. Further arguments keep only the passes whose names contain one of them
+// ("float", "32-bit", "double").
 
 #include "logic/value/display_mode.h"
 #include "logic/value/field_texts.h"
@@ -31,8 +34,9 @@ struct Pass
 {
     std::string name;
     std::uint64_t count;
-    std::function<ValueBits(std::uint64_t)> valueAt;
-    std::function<bool(ValueBits)> check;
+    std::function<std::uint64_t(std::uint64_t)> valueAt;
+    std::function<bool(std::uint64_t)> check;
+    int bits = BitsPerValue; // of the values, as a failure is written
 };
 
 struct Tally
@@ -40,7 +44,7 @@ struct Tally
     std::atomic<std::uint64_t> checked = 0;
     std::atomic<std::uint64_t> failed = 0;
     std::mutex examplesLock;
-    std::vector<ValueBits> examples;
+    std::vector<std::uint64_t> examples;
 };
 
 constexpr std::uint64_t kChunk = 1 << 16;
@@ -55,7 +59,7 @@ void Work(const Pass& pass, std::atomic<std::uint64_t>& next, Tally& tally)
         const std::uint64_t last = std::min(first + kChunk, pass.count);
         std::uint64_t failed = 0;
         for (std::uint64_t i = first; i < last; ++i) {
-            const ValueBits value = pass.valueAt(i);
+            const std::uint64_t value = pass.valueAt(i);
             if (pass.check(value))
                 continue;
             ++failed;
@@ -102,8 +106,9 @@ std::uint64_t Run(const Pass& pass, unsigned threads)
     std::printf("%s: %llu values checked, %llu failed, %.1f s\n", pass.name.c_str(),
         static_cast<unsigned long long>(tally.checked.load()),
         static_cast<unsigned long long>(tally.failed.load()), SecondsSince(start));
-    for (const ValueBits value : tally.examples)
-        std::printf("  fails: %s\n", DecToHex(value, BitsPerValue / 4).c_str());
+    for (const std::uint64_t value : tally.examples)
+        std::printf(
+            "  fails: %s\n", DecToHex(static_cast<std::int64_t>(value), pass.bits / 4).c_str());
     std::fflush(stdout);
     return tally.failed;
 }
@@ -130,15 +135,51 @@ std::vector<ValueBits> SampleValues()
     return values;
 }
 
+// Scatters the indices over all 2^64 values (SplitMix64's finaliser, a bijection).
+std::uint64_t Scattered(std::uint64_t i)
+{
+    std::uint64_t z = i * 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+// The 64-bit values: the edges of the integer ranges and of the double's classes, every pattern
+// of each 16-bit word with the others those of one scattered value, then `scattered` values.
+std::function<std::uint64_t(std::uint64_t)> Values64(std::uint64_t& count, std::uint64_t scattered)
+{
+    using Format = Binary64;
+    static constexpr std::uint64_t kEdges[] = { 0, 1, 0x7FFFFFFFFFFFFFFF, Format::signBit,
+        ~std::uint64_t { 0 }, Format::hiddenBit, Format::hiddenBit - 1, Format::infinity - 1,
+        Format::infinity, Format::quietNaN, Format::infinity + 1, Format::signBit | 1,
+        Format::signBit | Format::infinity, Format::signBit | Format::quietNaN,
+        std::bit_cast<std::uint64_t>(1.0), std::bit_cast<std::uint64_t>(0.1) };
+    constexpr std::uint64_t kEdgeCount = std::size(kEdges);
+    constexpr std::uint64_t kWordPatterns = std::uint64_t { 1 } << BitsPerWord;
+    constexpr std::uint64_t kWordCount = Layout64::words * kWordPatterns;
+    count = kEdgeCount + kWordCount + scattered;
+    return [](std::uint64_t i) {
+        if (i < kEdgeCount)
+            return kEdges[i];
+        i -= kEdgeCount;
+        if (i < kWordCount) {
+            const int shift = FirstBitOfWord(static_cast<int>(i / kWordPatterns));
+            const std::uint64_t others = Scattered(0) & ~(std::uint64_t { 0xFFFF } << shift);
+            return others | (i % kWordPatterns) << shift;
+        }
+        return Scattered(i - kWordCount + 1);
+    };
+}
+
 std::vector<Pass> Passes(bool sample)
 {
     const auto identity = [](std::uint64_t i) { return static_cast<ValueBits>(i); };
-    std::function<ValueBits(std::uint64_t)> anyValue = identity;
+    std::function<std::uint64_t(std::uint64_t)> anyValue = identity;
     std::uint64_t allValues = std::uint64_t { 1 } << BitsPerValue;
     if (sample) {
         auto values = std::make_shared<const std::vector<ValueBits>>(SampleValues());
         allValues = values->size();
-        anyValue = [values](std::uint64_t i) { return (*values)[i]; };
+        anyValue = [values](std::uint64_t i) -> std::uint64_t { return (*values)[i]; };
     }
 
     const struct
@@ -146,7 +187,7 @@ std::vector<Pass> Passes(bool sample)
         const char* name;
         bool (*roundTrips)(ValueBits, DisplayMode);
         std::uint64_t count;
-        std::function<ValueBits(std::uint64_t)> valueAt;
+        std::function<std::uint64_t(std::uint64_t)> valueAt;
     } fields[] = {
         { "byte", round_trips::ByteRoundTrips, 256, identity },
         { "word", round_trips::WordRoundTrips, 65536, identity },
@@ -156,12 +197,23 @@ std::vector<Pass> Passes(bool sample)
     for (const DisplayMode mode : AllDisplayModes) {
         for (const auto& field : fields) {
             passes.push_back({ std::string(field.name) + " " + std::string(TraitsOf(mode).name),
-                field.count, field.valueAt, [roundTrips = field.roundTrips, mode](ValueBits v) {
-                    return roundTrips(v, mode);
+                field.count, field.valueAt, [roundTrips = field.roundTrips, mode](std::uint64_t v) {
+                    return roundTrips(static_cast<ValueBits>(v), mode);
                 } });
         }
     }
-    passes.push_back({ "float", allValues, anyValue, round_trips::FloatRoundTrips });
+    passes.push_back({ "float", allValues, anyValue,
+        [](std::uint64_t v) { return round_trips::FloatRoundTrips(static_cast<ValueBits>(v)); } });
+
+    std::uint64_t values64 = 0;
+    const auto valueAt64 = Values64(values64, sample ? 1'000'000 : 1'000'000'000);
+    for (const DisplayMode mode : AllDisplayModes) {
+        passes.push_back({ "64-bit " + std::string(TraitsOf(mode).name), values64, valueAt64,
+            [mode](std::uint64_t v) { return round_trips::Value64RoundTrips(v, mode); },
+            Layout64::bits });
+    }
+    passes.push_back(
+        { "double", values64, valueAt64, round_trips::DoubleRoundTrips, Layout64::bits });
     return passes;
 }
 

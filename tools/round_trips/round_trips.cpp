@@ -4,8 +4,12 @@
 #include "logic/value/field_texts.h"
 #include "logic/value/value_layout.h"
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace tallyvex::round_trips {
 
@@ -39,6 +43,47 @@ bool FloatRoundTrips(ValueBits pattern)
     if (value == 0)
         return std::bit_cast<ValueBits>(reading) == 0;
     return std::bit_cast<ValueBits>(reading) == pattern;
+}
+
+bool Value64RoundTrips(std::uint64_t value, DisplayMode mode)
+{
+    const std::string text = NumberText(static_cast<std::int64_t>(value), Layout64::bits, mode);
+    return PatternOf<Binary64>(ReadValueField<Binary64>(mode, text)) == value;
+}
+
+namespace {
+
+// The significant digits of a decimal: no sign, point or exponent, no zeros at either end.
+std::string SignificantDigits(std::string_view number)
+{
+    std::string digits;
+    for (const char c : number.substr(0, number.find_first_of("eE"))) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    digits.erase(0, digits.find_first_not_of('0'));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+} // namespace
+
+bool DoubleRoundTrips(std::uint64_t pattern)
+{
+    const auto value = std::bit_cast<double>(pattern);
+    const std::string text = DoubleToText(value);
+    const double reading = StringToFloat<Binary64>(text);
+    if (std::isnan(value))
+        return std::isnan(reading) && std::signbit(reading) == std::signbit(value);
+    if (value == 0)
+        return std::bit_cast<std::uint64_t>(reading) == 0;
+    if (std::isinf(value))
+        return reading == value;
+    std::array<char, 32> shortest {};
+    const char* const end
+        = std::to_chars(shortest.begin(), shortest.end(), value, std::chars_format::scientific).ptr;
+    return std::bit_cast<std::uint64_t>(reading) == pattern
+        && SignificantDigits(text) == SignificantDigits({ shortest.begin(), end });
 }
 
 } // namespace tallyvex::round_trips

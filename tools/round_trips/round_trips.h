@@ -21,4 +21,11 @@ bool LongRoundTrips(ValueBits value, DisplayMode mode);
 // same sign and negative zero, which the view writes "0", gives zero.
 bool FloatRoundTrips(ValueBits pattern);
 
+// The 64-bit value's field: the text of `value` in `mode` reads back as the same 64 bits.
+bool Value64RoundTrips(std::uint64_t value, DisplayMode mode);
+
+// The double's text of a pattern gives the same pattern, with the exceptions of the float's,
+// and has the digits of the C++ library's shortest form.
+bool DoubleRoundTrips(std::uint64_t pattern);
+
 } // namespace tallyvex::round_trips
