@@ -1,4 +1,5 @@
-// The three integer readers in every display mode, over any text a user could paste.
+// The integer readers in every display mode, the 64-bit value's too, over any text a user could
+// paste.
 
 #include "fuzz_check.h"
 #include "logic/reading/field_readers.h"
@@ -42,6 +43,34 @@ void RequireWithin(std::int64_t reading, const Bounds& bounds, std::string_view 
         Require(reading == 0, "a text longer than the field reads 0");
 }
 
+// The 64-bit value's field: the whole part within the field's range, at most four decimal
+// places, nothing for a text longer than the field, and the 32-bit field's reading wherever
+// neither field had to clamp it.
+void Check64(DisplayMode mode, std::string_view text, const ValueReading& reading32)
+{
+    const DisplayModeTraits& traits = TraitsOf(mode);
+    const ValueReading reading = ReadValueField<Binary64>(mode, text);
+    Require(reading.tenThousandths < kTenThousand, "at most four decimal places");
+    constexpr std::uint64_t kHalf = std::uint64_t { 1 } << 63;
+    if (reading.negative && traits.isSigned)
+        Require(reading.whole < kHalf || (reading.whole == kHalf && reading.tenThousandths == 0),
+            "no lower than the most negative value");
+    if (!reading.negative && traits.isSigned)
+        Require(reading.whole < kHalf, "no higher than the largest signed value");
+    // The digits of a pattern are its bits, the top one the sign.
+    if (traits.radix != 10)
+        Require(reading.whole <= kHalf && reading.tenThousandths == 0, "a pattern is whole");
+    if (text.size() > static_cast<std::size_t>(FieldLengthIn(traits, Layout64::bits)))
+        Require(reading.whole == 0 && reading.tenThousandths == 0, "too long reads 0");
+    constexpr std::uint64_t kInside32 = (std::uint64_t { 1 } << 31) - 1;
+    if (traits.radix == 10 && reading32.whole < kInside32
+        && text.size() <= static_cast<std::size_t>(FieldLengthIn(traits, BitsPerValue)))
+        Require(reading.whole == reading32.whole
+                && reading.tenThousandths == reading32.tenThousandths
+                && reading.negative == reading32.negative,
+            "a decimal text reads the same in both value fields");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -57,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireWithin(byte, byteBounds, text);
         RequireWithin(word, wordBounds, text);
         RequireWithin(tenThousandths, BoundsOf(traits, BitsPerValue, kTenThousand), text);
-        Require(PatternOf(ReadValueField(mode, text)) == LongPattern(tenThousandths),
+        const ValueReading reading32 = ReadValueField(mode, text);
+        Require(PatternOf(reading32) == LongPattern(tenThousandths),
             "the reading that carries any width gives the bits of the ten-thousandths");
+        Check64(mode, text, reading32);
 
         // The byte and word readers read alike and differ only in their bounds.
         if (text.size() <= byteBounds.maxLength)

@@ -1,4 +1,5 @@
-// The float reader over any text, and the float view's text of any pattern read back.
+// The float readers of both widths over any text, and the float views' texts of any pattern
+// read back.
 
 #include "fuzz_check.h"
 #include "logic/reading/field_readers.h"
@@ -50,6 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ValueBits pattern = 0; size >= sizeof pattern) {
         std::memcpy(&pattern, data, sizeof pattern);
         Require(round_trips::FloatRoundTrips(pattern), "the view text of any pattern reads back");
+    }
+
+    // The double's field by the same rules.
+    const double wide = StringToFloat<Binary64>(text);
+    Require(!std::isinf(wide) || MentionsInfinity(text), "only an infinity text reads infinite");
+    Require(round_trips::DoubleRoundTrips(std::bit_cast<std::uint64_t>(wide)),
+        "whatever was read, its double text reads back the same");
+    if (std::uint64_t pattern = 0; size >= sizeof pattern) {
+        std::memcpy(&pattern, data, sizeof pattern);
+        Require(
+            round_trips::DoubleRoundTrips(pattern), "the double text of any pattern reads back");
     }
     return 0;
 }
