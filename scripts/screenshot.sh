@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the renderer alone, renders the window into build/screenshots (at scale 1 and 2, and
-# enlarged; then with the widest texts its fields show, at scale 1 and 2), and refreshes the
-# README's picture from the scale-1 one.
+# enlarged; then with the widest texts its fields show, at scale 1 and 2), then the 64-bit window
+# the same way, and refreshes the README's pictures from the scale-1 ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,3 +9,4 @@ scripts/build.sh tallyvex_screenshot
 QT_QPA_PLATFORM=offscreen build/tallyvex_screenshot build/screenshots
 mkdir -p docs
 cp build/screenshots/tallyvex.png docs/screenshot.png
+cp build/screenshots/tallyvex64.png docs/screenshot-64.png

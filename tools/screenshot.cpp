@@ -1,8 +1,10 @@
 // Renders the window, holding the value 0x41424344, into PNG files, at scale 1 and 2, and once
 // enlarged so that the hidden label and picture show; then, at scale 1 and 2, the widest texts
-// the fields show: `tallyvex_screenshot [FOLDER]`.
+// the fields show; then the 64-bit window, holding 0xDEADBEEFCAFEBABE and then its widest
+// texts, at scale 1 and 2: `tallyvex_screenshot [FOLDER]`.
 
 #include "logic/form/frmMain.h"
+#include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
 #include "ui/look.h"
 
@@ -46,6 +48,41 @@ void Show(tallyvex::FrmMain& form, QWidget& window, std::uint32_t value, int mod
     form.LongToBin(static_cast<std::int64_t>(value) * 10000);
 }
 
+// The 64-bit window's widest texts: the most negative value signed, a double of 17 digits with a
+// three-digit exponent, and characters drawn smaller to fit.
+struct WorstCase64
+{
+    const char* name;
+    std::uint64_t value;
+    tallyvex::DisplayMode mode;
+};
+
+constexpr WorstCase64 WorstCases64[] = {
+    { "tallyvex64-widest", 0x8000000000000000, tallyvex::DisplayMode::Signed },
+    { "tallyvex64-widest-double", 0x8010000000000000, tallyvex::DisplayMode::Unsigned },
+    { "tallyvex64-wide-characters", 0x8989898989898989, tallyvex::DisplayMode::Unsigned },
+};
+
+bool SaveAtBothScales(QWidget& window, const QDir& folder, const QString& name)
+{
+    return Save(window, 1, folder.filePath(name + ".png"))
+        && Save(window, 2, folder.filePath(name + "@2x.png"));
+}
+
+bool Save64(const QDir& folder)
+{
+    tallyvex::ui::FrmMain64Window window;
+    tallyvex::FrmMain64 form(window.controls());
+    window.show();
+    form.ShowGivenValue(0xDEADBEEFCAFEBABE, tallyvex::DisplayMode::Hex);
+    bool saved = SaveAtBothScales(window, folder, QStringLiteral("tallyvex64"));
+    for (const WorstCase64& worst : WorstCases64) {
+        form.ShowGivenValue(worst.value, worst.mode);
+        saved = saved && SaveAtBothScales(window, folder, QString::fromLatin1(worst.name));
+    }
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -74,8 +111,7 @@ int main(int argc, char* argv[])
     for (const WorstCase& worst : WorstCases) {
         Show(form, window, worst.value, worst.mode);
         const QString name = QString::fromLatin1(worst.name);
-        saved = saved && Save(window, 1, folder.filePath(name + ".png"))
-            && Save(window, 2, folder.filePath(name + "@2x.png"));
+        saved = saved && SaveAtBothScales(window, folder, name);
     }
-    return saved ? 0 : 1;
+    return saved && Save64(folder) ? 0 : 1;
 }

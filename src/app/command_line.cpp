@@ -191,7 +191,7 @@ CommandLine ReadCommandLine(QStringList arguments)
     const QCommandLineOption printOption({ QStringLiteral("p"), QStringLiteral("print") },
         QStringLiteral("Print every view of each VALUE; open no window."));
     const QCommandLineOption widthOption({ QStringLiteral("w"), QStringLiteral("width") },
-        QStringLiteral("The value's width in bits: %1 (the default) or %2; 64 goes with --print.")
+        QStringLiteral("The value's width in bits: %1 (the default) or %2.")
             .arg(Layout32::bits)
             .arg(Layout64::bits),
         QStringLiteral("WIDTH"));
@@ -257,11 +257,8 @@ CommandLine ReadCommandLine(QStringList arguments)
                                .arg(Quoted(name))
                                .arg(Layout32::bits)
                                .arg(Layout64::bits));
-        if (width != Layout32::bits && !print)
-            return Refusal(QStringLiteral("the window shows %1 bits; give --print to show %2")
-                               .arg(Layout32::bits)
-                               .arg(width));
     }
+    command.width = width;
 
     for (const QString& argument : parser.positionalArguments()) {
         const QString text = Unmarked(argument);

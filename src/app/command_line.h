@@ -27,6 +27,8 @@ struct CommandLine
     // The modes to print, in option order; for the window, the one to select.
     std::vector<DisplayMode> modes;
     bool json = false;
+    // The width of every VALUE, and of the window's value.
+    int width = Layout::bits;
     std::vector<GivenValue> values;
     // The help or version text for standard output, or the one line of a refusal, each ending
     // in a newline.

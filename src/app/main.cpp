@@ -4,6 +4,7 @@
 #include "logic/form/frmMain.h"
 #include "logic/value/display_mode.h"
 #include "ui/application_identity.h"
+#include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
 #include "ui/look.h"
 
@@ -75,6 +76,22 @@ std::jthread ReadFontConfiguration()
 #endif
 }
 
+// Shows the window of the command line's width, on its value and mode if it gives them.
+template <class Window, class Form>
+int Run(QApplication& application, const tallyvex::CommandLine& commandLine)
+{
+    Window window;
+    Form form(window.controls());
+    window.show();
+    if (!commandLine.values.empty() || !commandLine.modes.empty()) {
+        const auto pattern = static_cast<typename Form::Value>(
+            commandLine.values.empty() ? 0 : commandLine.values.front().pattern);
+        form.ShowGivenValue(pattern,
+            commandLine.modes.empty() ? tallyvex::DisplayMode::Hex : commandLine.modes.front());
+    }
+    return application.exec();
+}
+
 int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
 {
     if (!HasADisplay()) {
@@ -92,17 +109,9 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
     // Waited for rather than read a second time by the toolkit.
     if (fontConfiguration.joinable())
         fontConfiguration.join();
-    tallyvex::ui::FrmMainWindow window;
-    tallyvex::FrmMain form(window.controls());
-    window.show();
-    if (!commandLine.values.empty() || !commandLine.modes.empty()) {
-        // The command line opens the window on 32 bits alone.
-        const auto pattern = static_cast<tallyvex::ValueBits>(
-            commandLine.values.empty() ? 0 : commandLine.values.front().pattern);
-        form.ShowGivenValue(pattern,
-            commandLine.modes.empty() ? tallyvex::DisplayMode::Hex : commandLine.modes.front());
-    }
-    return application.exec();
+    if (commandLine.width == tallyvex::Layout64::bits)
+        return Run<tallyvex::ui::FrmMain64Window, tallyvex::FrmMain64>(application, commandLine);
+    return Run<tallyvex::ui::FrmMainWindow, tallyvex::FrmMain>(application, commandLine);
 }
 
 } // namespace

@@ -1,30 +1,16 @@
 #pragma once
 
-#include "logic/form/frmMain_controls.h"
-
-#include <memory>
-#include <QWidget>
+#include "ui/form_window.h"
 
 namespace tallyvex::ui {
 
-// The main window as designed: every control at its place, in twips converted to pixels.
-// The form's procedures reach the controls through controls(); the window raises their Load
-// event once, just before it is first shown.
-class FrmMainWindow : public QWidget
+// The 32-bit main window as designed: every control at its place, in twips converted to pixels.
+class FrmMainWindow : public FormWindow
 {
     Q_OBJECT
 
 public:
     explicit FrmMainWindow(QWidget* parent = nullptr);
-    ~FrmMainWindow() override;
-
-    FrmMainControls& controls() { return *controls_; }
-    void setVisible(bool visible) override;
-
-private:
-    std::unique_ptr<FrmMainControls> controls_;
-    QWidget* firstInTabOrder_ = nullptr;
-    bool loaded_ = false;
 };
 
 } // namespace tallyvex::ui

@@ -45,6 +45,7 @@ TEST_P(CommandLineAccepts, WhatItAsksFor)
     EXPECT_EQ(commandLine.modes, expected.modes);
     EXPECT_EQ(Patterns(commandLine), expected.patterns);
     EXPECT_EQ(commandLine.json, expected.json);
+    EXPECT_EQ(commandLine.width, expected.width);
     for (const GivenValue& value : commandLine.values)
         EXPECT_EQ(value.width, expected.width) << value.text.toStdString();
 }
@@ -108,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, CommandLineAccepts,
             false, 64 },
         Accepted { "width_64_in_hex_mode", { "-pw64", "-mhex", "FFFFFFFFFFFFFFFF", "1E5" },
             Action::Print, { DisplayMode::Hex }, { 0xFFFFFFFFFFFFFFFF, 0x1E5 }, false, 64 },
+        Accepted { "width_64_opens_the_window_on_64_bits",
+            { "--width", "64", "--mode", "signed", "-9223372036854775808" }, Action::OpenWindow,
+            { DisplayMode::Signed }, { 0x8000000000000000 }, false, 64 },
+        Accepted { "width_64_opens_the_window_as_designed", { "-w64" }, Action::OpenWindow, {}, {},
+            false, 64 },
         Accepted { "help_wins_over_values", { "--help", "bad" }, Action::ShowHelp, {}, {} },
         Accepted { "version", { "--version" }, Action::ShowVersion, {}, {} }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -167,8 +173,6 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineRefuses,
         Refused { "print_without_a_value", { "--print" }, "--print needs a VALUE" },
         Refused { "unknown_width", { "--print", "--width", "16", "1" },
             "WIDTH \"16\" is unknown; the width is 32 or 64" },
-        Refused { "width_64_for_the_window", { "--width", "64", "1" },
-            "the window shows 32 bits; give --print to show 64" },
         Refused { "value_of_65_bits", { "-p", "-w", "64", "0x1FFFFFFFFFFFFFFFF" },
             "has more than 64 bits" },
         Refused { "value_out_of_range_of_64_bits", { "-p", "-w", "64", "18446744073709551616" },

@@ -2,6 +2,7 @@
 
 #include "app/print_views.h"
 #include "logic/value/display_mode.h"
+#include "logic/value/value_views.h"
 #include "ui/form_fixture.h"
 
 #include <array>
@@ -37,9 +38,9 @@ class GivenValueWindow : public FormTest, public ::testing::WithParamInterface<G
 
 // The printed views of one value in one mode, the mode's number views taken out of their
 // object.
-QJsonObject PrintedViews(std::uint32_t pattern, DisplayMode mode)
+QJsonObject PrintedViews(std::uint64_t pattern, DisplayMode mode, int width = 32)
 {
-    const std::array values { GivenValue { QStringLiteral("v"), pattern } };
+    const std::array values { GivenValue { QStringLiteral("v"), pattern, width } };
     const std::array modes { mode };
     QJsonObject views = QJsonDocument::fromJson(ViewsAsJson(values, modes))[0].toObject();
     for (const QString& key : views.keys()) {
@@ -85,6 +86,51 @@ INSTANTIATE_TEST_SUITE_P(Values, GivenValueWindow,
         GivenCase { "a_tenth", 0x3DCCCCCD }, GivenCase { "negative_nan", 0xFFC00000 },
         GivenCase { "codes_without_a_glyph", 0x9D81017F }, GivenCase { "zero", 0 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The 64-bit window's field of each view.
+QString FieldOf(View view)
+{
+    switch (view.part) {
+    case Part::Bits:
+        return QStringLiteral("txtBits");
+    case Part::Byte:
+        return QStringLiteral("txtByte(%1)").arg(view.index);
+    case Part::Word:
+        return QStringLiteral("txtWord(%1)").arg(view.index);
+    case Part::Half:
+        return QStringLiteral("txtHalf(%1)").arg(view.index);
+    case Part::Ascii:
+        return QStringLiteral("txtAscii");
+    case Part::Value:
+        return QStringLiteral("txtLong");
+    case Part::Float:
+        break;
+    }
+    return QStringLiteral("txtFloat");
+}
+
+// As `tallyvex --width 64 --mode MODE VALUE` opens it: every view as --print shows it.
+TEST_F(Form64Test, GivenA64BitValueShowsEveryViewAsPrinted)
+{
+    for (const std::uint64_t pattern : { std::uint64_t { 0xDEADBEEFCAFEBABE },
+             std::uint64_t { 0x8000000000000000 }, std::uint64_t { 0x3FB999999999999A } }) {
+        for (const DisplayMode mode : AllDisplayModes) {
+            SCOPED_TRACE(TraitsOf(mode).caption);
+            form.ShowGivenValue(pattern, mode);
+            EXPECT_EQ(Value(), pattern);
+            EXPECT_TRUE(
+                Find<QRadioButton>(QStringLiteral("optDec(%1)").arg(IndexOf(mode)))->isChecked());
+            const QJsonObject printed = PrintedViews(pattern, mode, 64);
+            EXPECT_EQ(printed["Width"].toInt(), 64);
+            for (const ViewTraits& view : ViewTableOf<Layout64>) {
+                const QLatin1StringView label(
+                    view.label.data(), static_cast<qsizetype>(view.label.size()));
+                EXPECT_EQ(printed[label].toString().toStdString(), TextOf(FieldOf(view.view)))
+                    << view.label;
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace tallyvex::testing

@@ -220,8 +220,9 @@ void FakeCommandButton::ClickWithMouse()
 
 namespace {
 
-// The design's places of bit 0's box and number, in twips.
+// The designs' places of bit 0's box and number, in twips, in the 32-bit and the 64-bit window.
 constexpr int FirstBitLeft = 6780;
+constexpr int FirstBitLeft64 = 13800;
 constexpr int BitBoxWidth = 195;
 
 } // namespace
@@ -257,14 +258,11 @@ FakeFrmMain::FakeFrmMain(int bits)
     for (int i = 0; i < 3; ++i)
         c.cmdFloats.Add(i, button(ElementName("cmdFloats", i)));
 
-    for (const int rowStart : wide ? std::vector { 0, 32 } : std::vector { 0 }) {
-        c.chkBit.Add(rowStart,
-            std::make_unique<FakeCheckBox>(
-                state_, ElementName("chkBit", rowStart), FirstBitLeft, BitBoxWidth));
-        auto bitNumber = std::make_unique<FakeLabel>(ElementName("lblBit", rowStart), FirstBitLeft);
-        bitNumber->SetCaption(std::to_string(rowStart));
-        c.lblBit.Add(rowStart, std::move(bitNumber));
-    }
+    const int firstBitLeft = wide ? FirstBitLeft64 : FirstBitLeft;
+    c.chkBit.Add(0, std::make_unique<FakeCheckBox>(state_, "chkBit(0)", firstBitLeft, BitBoxWidth));
+    auto bitNumber = std::make_unique<FakeLabel>("lblBit(0)", firstBitLeft);
+    bitNumber->SetCaption("0");
+    c.lblBit.Add(0, std::move(bitNumber));
 
     c.txtBits = field("txtBits");
     for (int i = 0; i < bits / 8; ++i)

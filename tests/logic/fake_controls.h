@@ -185,9 +185,9 @@ public:
     void ClickWithMouse();
 };
 
-// The main window's controls as its design makes them, hex selected, the bit boxes and their
-// numbers at the places of the design's element 0; for a value of 64 bits, with the fields and
-// swap buttons of the wider window, and bit 32's box and number starting the second row.
+// The main window's controls as its design makes them, hex selected, bit 0's box and number,
+// which Load copies for the other bits; for a value of 64 bits, with the fields and swap buttons
+// of the wider window, whose one row of boxes starts further right.
 class FakeFrmMain
 {
 public:

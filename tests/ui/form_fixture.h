@@ -1,9 +1,11 @@
 #pragma once
 
-// The real main window with its procedures, shown offscreen and driven as a user would.
+// The real main window with its procedures, of either width, shown offscreen and driven as a
+// user would.
 
 #include "logic/form/frmMain.h"
 #include "logic/value/display_mode.h"
+#include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
 
 #include <cstdint>
@@ -11,9 +13,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <string>
 #include <vector>
 
@@ -25,10 +30,13 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace tallyvex::testing {
 
-class FormTest : public ::testing::Test
+template <class Window, class Form> class FormTestOf : public ::testing::Test
 {
 protected:
-    FormTest()
+    using Pattern = typename Form::Value;
+    static constexpr int Bits = static_cast<int>(sizeof(Pattern)) * 8;
+
+    FormTestOf()
     {
         window.show();
         window.activateWindow();
@@ -37,7 +45,7 @@ protected:
 
     template <class Widget = QWidget> Widget* Find(const QString& name)
     {
-        auto* widget = window.findChild<Widget*>(name);
+        auto* widget = window.template findChild<Widget*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
     }
@@ -80,40 +88,83 @@ protected:
 
     void ClickButton(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
 
+    // What the tooltip shows after the mouse rests over the control.
+    QString Hover(QWidget* control)
+    {
+        const QPoint place(control->width() / 2, control->height() / 2);
+        QHelpEvent event(QEvent::ToolTip, place, control->mapToGlobal(place));
+        QApplication::sendEvent(control, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    // Our entries by their object names, the standard ones by their captions.
+    static QString EntryOf(const QAction* action)
+    {
+        return action->objectName().isEmpty() ? action->text().section('\t', 0, 0)
+                                              : action->objectName();
+    }
+
+    // Opens the field's context menu as a right click does, notes its entries and picks the
+    // one named `entry`.
+    QStringList ChooseFromContextMenu(const QString& name, const char* entry)
+    {
+        QLineEdit* field = Field(name);
+        const QPoint place(3, 3);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, place, field->mapToGlobal(place));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        if (!menu)
+            return {};
+        QStringList entries;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            entries << (action->isSeparator() ? QStringLiteral("-") : EntryOf(action));
+            chosen = EntryOf(action) == entry ? action : chosen;
+        }
+        EXPECT_NE(chosen, nullptr) << entry;
+        if (chosen)
+            chosen->trigger();
+        menu->close();
+        return entries;
+    }
+
     // Tabs to a button that changes nothing, so that no field holds the focus.
     void LeaveFields() { Find("cmdInvert")->setFocus(Qt::TabFocusReason); }
 
     // Every view as the bits make it in the current mode: a fresh refresh changes no text.
     void ExpectViewsAgreeWithTheBits()
     {
-        const QStringList names { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)", "txtByte(3)",
-            "txtWord(0)", "txtWord(1)", "txtLong", "txtAscii", "txtFloat" };
+        const QList<QLineEdit*> fields = window.template findChildren<QLineEdit*>();
         std::vector<std::string> shown;
-        for (const QString& name : names)
-            shown.push_back(TextOf(name));
+        for (QLineEdit* field : fields)
+            shown.push_back(field->text().toStdString());
         form.RecalcFromBits();
-        for (int i = 0; i < names.size(); ++i)
-            EXPECT_EQ(TextOf(names[i]), shown[static_cast<std::size_t>(i)])
-                << names[i].toStdString();
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(fields[i]->text().toStdString(), shown[static_cast<std::size_t>(i)])
+                << fields[i]->objectName().toStdString();
     }
 
     // Puts a value into the bit boxes as the program's own writes do, one box at a time.
-    void SetValue(std::uint32_t value)
+    void SetValue(Pattern value)
     {
-        for (int i = 0; i < 32; ++i)
-            window.controls().chkBit(i).SetValue((value >> i) & 1u);
+        for (int i = 0; i < Bits; ++i)
+            window.controls().chkBit(i).SetValue(static_cast<int>((value >> i) & 1u));
     }
 
-    std::uint32_t Value()
+    Pattern Value()
     {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 32; ++i)
-            value |= static_cast<std::uint32_t>(window.controls().chkBit(i).Value()) << i;
+        Pattern value = 0;
+        for (int i = 0; i < Bits; ++i)
+            value |= static_cast<Pattern>(window.controls().chkBit(i).Value()) << i;
         return value;
     }
 
-    ui::FrmMainWindow window;
-    FrmMain form { window.controls() };
+    Window window;
+    Form form { window.controls() };
 };
+
+using FormTest = FormTestOf<ui::FrmMainWindow, FrmMain>;
+using Form64Test = FormTestOf<ui::FrmMain64Window, FrmMain64>;
 
 } // namespace tallyvex::testing

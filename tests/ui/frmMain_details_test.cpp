@@ -14,15 +14,6 @@ namespace {
 class DetailsTest : public FormTest
 {
 protected:
-    // What the tooltip shows after the mouse rests over the control.
-    QString Hover(QWidget* control)
-    {
-        const QPoint place(control->width() / 2, control->height() / 2);
-        QHelpEvent event(QEvent::ToolTip, place, control->mapToGlobal(place));
-        QApplication::sendEvent(control, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
-
     static QString Described(QWidget* control)
     {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -40,38 +31,6 @@ protected:
         std::string details;
         Raise(field.Details, details);
         return Shown(details);
-    }
-
-    // Our entries by their object names, the standard ones by their captions.
-    static QString EntryOf(const QAction* action)
-    {
-        return action->objectName().isEmpty() ? action->text().section('\t', 0, 0)
-                                              : action->objectName();
-    }
-
-    // Opens the field's context menu as a right click does, notes its entries and picks the
-    // one named `entry`.
-    QStringList ChooseFromContextMenu(const QString& name, const char* entry)
-    {
-        QLineEdit* field = Field(name);
-        const QPoint place(3, 3);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, place, field->mapToGlobal(place));
-        QApplication::sendEvent(field, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        EXPECT_NE(menu, nullptr);
-        if (!menu)
-            return {};
-        QStringList entries;
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            entries << (action->isSeparator() ? QStringLiteral("-") : EntryOf(action));
-            chosen = EntryOf(action) == entry ? action : chosen;
-        }
-        EXPECT_NE(chosen, nullptr) << entry;
-        if (chosen)
-            chosen->trigger();
-        menu->close();
-        return entries;
     }
 
     void SetValueAndLeave(std::uint32_t value)

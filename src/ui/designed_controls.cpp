@@ -1,0 +1,173 @@
+#include "ui/designed_controls.h"
+
+#include "logic/value/display_mode.h"
+#include "ui/command_button_widget.h"
+#include "ui/option_button_widget.h"
+#include "ui/text_box_widget.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace tallyvex::ui {
+
+void Place(QWidget* widget, const char* name, Twips place)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(PixelsFromTwips(place.left), PixelsFromTwips(place.top),
+        PixelsFromTwips(place.width), PixelsFromTwips(place.height));
+}
+
+QString Spaces(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+QGroupBox* Frame(
+    QWidget* parent, const char* name, const QString& caption, const char* spoken, Twips place)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    // The spaces that place the headings over the fields mean nothing to a screen reader.
+    frame->setAccessibleName(QString::fromLatin1(spoken));
+    Place(frame, name, place);
+    return frame;
+}
+
+std::unique_ptr<CommandButton> Command(
+    QWidget* parent, const char* name, const char* caption, Twips place, const char* spoken)
+{
+    auto* button = ButtonAt<CommandButtonWidget>(parent, name, caption, place);
+    if (spoken)
+        button->setAccessibleName(QString::fromLatin1(spoken));
+    return std::make_unique<CommandButton>(button);
+}
+
+std::unique_ptr<TextBox> Field(QWidget* parent, const char* name, const char* spoken, Twips place)
+{
+    auto* field = new TextBoxWidget(parent);
+    field->setFont(DesignFont("System", 9.75, QFont::Bold));
+    field->setAlignment(Qt::AlignCenter);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, QColorOf(FieldColour));
+    field->setPalette(palette);
+    field->setAccessibleName(QString::fromLatin1(spoken));
+    Place(field, name, place);
+    return std::make_unique<TextBox>(field);
+}
+
+void AddDisplayModeOptions(QWidget* window, FrmMainControls& controls)
+{
+    // The places of the option buttons, one for each display mode, in the modes' order.
+    const Twips optionPlaces[] = {
+        { 525, 90, 1260, 345 },
+        { 1620, 75, 1770, 375 },
+        { 3120, 75, 1425, 375 },
+    };
+    static_assert(std::size(optionPlaces) == AllDisplayModes.size());
+    for (const DisplayMode mode : AllDisplayModes) {
+        const auto i = static_cast<int>(IndexOf(mode));
+        const auto name = QStringLiteral("optDec(%1)").arg(i).toLatin1();
+        const std::string caption(TraitsOf(mode).caption);
+        auto* option = ButtonAt<OptionButtonWidget>(
+            window, name.constData(), caption.c_str(), optionPlaces[IndexOf(mode)]);
+        option->setChecked(mode == DisplayMode::Hex);
+        // The group is one stop in the tab order, at its selected button; the arrow keys move
+        // within it. Qt keeps this up once the group has had the focus, and Shift+Tab must find
+        // the selected button before that too.
+        if (i != 0)
+            option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
+        controls.optDec.Add(i, std::make_unique<OptionButton>(option));
+    }
+}
+
+void AddBitBox(QGroupBox* bits, FrmMainControls& controls, int Index, int left)
+{
+    const auto number = QString::number(Index);
+    auto* bitNumber = new QLabel(number, bits);
+    bitNumber->setAlignment(Qt::AlignCenter);
+    bitNumber->setFont(DesignFont("Small Fonts", 6.75));
+    Place(bitNumber, QStringLiteral("lblBit(%1)").arg(number).toLatin1().constData(),
+        { left, 195, 180, 180 });
+    controls.lblBit.Add(Index, std::make_unique<Label>(bitNumber));
+    auto* bit = new QCheckBox(bits);
+    bit->setAutoFillBackground(true);
+    QPalette bitPalette = bit->palette();
+    bitPalette.setColor(QPalette::Window, QColorOf(FieldColour));
+    bitPalette.setColor(QPalette::Base, QColorOf(FieldColour)); // inside the box, too
+    bit->setPalette(bitPalette);
+    bit->setAccessibleName(QStringLiteral("Bit ") + number);
+    Place(bit, QStringLiteral("chkBit(%1)").arg(number).toLatin1().constData(),
+        { left, 420, 195, 195 });
+    controls.chkBit.Add(Index, std::make_unique<CheckBox>(bit));
+}
+
+void AddBitText(QGroupBox* bits, FrmMainControls& controls, int width)
+{
+    controls.cmdLshift = Command(bits, "cmdLshift", "<<", { -45, 735, 390, 285 }, "Shift left");
+    auto bitText = Field(bits, "txtBits", "Bit text", { 300, 735, width, 300 });
+    bitText->widget()->TakeNoEdits();
+    controls.txtBits = std::move(bitText);
+    controls.cmdRshift
+        = Command(bits, "cmdRshift", ">>", { 300 + width - 45, 750, 390, 285 }, "Shift right");
+}
+
+void AddCharacters(QWidget* parent, FrmMainControls& controls, Twips place)
+{
+    auto ascii = Field(parent, "txtAscii", "Characters", place);
+    ascii->widget()->MayShowControlPictures();
+    controls.txtAscii = std::move(ascii);
+}
+
+void AddValue(
+    QWidget* parent, FrmMainControls& controls, const char* spoken, Twips place, int reverse)
+{
+    controls.txtLong = Field(parent, "txtLong", spoken, place);
+    const auto name = QStringLiteral("cmdSwap(%1)").arg(reverse).toLatin1();
+    controls.cmdSwap.Add(reverse,
+        Command(parent, name.constData(), "Reverse Endian",
+            { place.left + 15, place.top + 340, place.width - 30, 210 }));
+}
+
+void AddFloat(QWidget* parent, FrmMainControls& controls, const char* spoken, Twips place,
+    std::array<int, 3> buttonLefts)
+{
+    auto single = Field(parent, "txtFloat", spoken, place);
+    // The float is written with a point, whatever the keyboard's keypad has.
+    single->widget()->TypeOnKeypadDecimal(u'.');
+    controls.txtFloat = std::move(single);
+    struct Button
+    {
+        const char* caption;
+        const char* spoken;
+    };
+    static constexpr Button Buttons[] = {
+        { "NAN", "Not a number" },
+        { "- INF", "Minus infinity" },
+        { "+ INF", "Plus infinity" },
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto name = QStringLiteral("cmdFloats(%1)").arg(i).toLatin1();
+        const auto at = static_cast<std::size_t>(i);
+        controls.cmdFloats.Add(i,
+            Command(parent, name.constData(), Buttons[at].caption,
+                { buttonLefts[at], place.top + 340, 570, 210 }, Buttons[at].spoken));
+    }
+}
+
+QWidget* SetTabOrder(QWidget* window, std::span<const char* const> names)
+{
+    QWidget* first = nullptr;
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        auto* next = window->findChild<QWidget*>(QLatin1StringView(name));
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        else
+            first = next;
+        previous = next;
+    }
+    return first;
+}
+
+} // namespace tallyvex::ui

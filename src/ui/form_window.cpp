@@ -1,0 +1,41 @@
+#include "ui/form_window.h"
+
+#include "ui/artwork.h"
+
+#include <QScreen>
+#include <QStyle>
+
+namespace tallyvex::ui {
+
+FormWindow::FormWindow(QWidget* parent)
+    : QWidget(parent)
+    , controls_(std::make_unique<FrmMainControls>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tallyvex - " TALLYVEX_WEB_ADDRESS));
+    setWindowIcon(TallyvexWindowIcon());
+}
+
+FormWindow::~FormWindow()
+{
+    // The controls go first, while their widgets still exist, so that no event of a widget
+    // being destroyed reaches a handler.
+    controls_.reset();
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    if (visible && !loaded_) {
+        loaded_ = true;
+        Raise(controls_->Load);
+        // On first display the focus goes to the first control in tab order.
+        firstInTabOrder_->setFocus(Qt::OtherFocusReason);
+        // The window opens in the middle of the screen.
+        if (isWindow() && screen())
+            setGeometry(QStyle::alignedRect(
+                layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
+    }
+    QWidget::setVisible(visible);
+}
+
+} // namespace tallyvex::ui
