@@ -1,16 +1,15 @@
 #include "app/command_line.h"
 #include "app/print_views.h"
 #include "app/window_display.h"
-#include "logic/form/frmMain.h"
 #include "logic/value/display_mode.h"
 #include "ui/application_identity.h"
-#include "ui/frmMain64_window.h"
-#include "ui/frmMain_window.h"
 #include "ui/look.h"
+#include "ui/open_windows.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <QApplication>
 #include <thread>
 
@@ -76,22 +75,6 @@ std::jthread ReadFontConfiguration()
 #endif
 }
 
-// Shows the window of the command line's width, on its value and mode if it gives them.
-template <class Window, class Form>
-int Run(QApplication& application, const tallyvex::CommandLine& commandLine)
-{
-    Window window;
-    Form form(window.controls());
-    window.show();
-    if (!commandLine.values.empty() || !commandLine.modes.empty()) {
-        const auto pattern = static_cast<typename Form::Value>(
-            commandLine.values.empty() ? 0 : commandLine.values.front().pattern);
-        form.ShowGivenValue(pattern,
-            commandLine.modes.empty() ? tallyvex::DisplayMode::Hex : commandLine.modes.front());
-    }
-    return application.exec();
-}
-
 int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
 {
     if (!HasADisplay()) {
@@ -109,9 +92,14 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
     // Waited for rather than read a second time by the toolkit.
     if (fontConfiguration.joinable())
         fontConfiguration.join();
-    if (commandLine.width == tallyvex::Layout64::bits)
-        return Run<tallyvex::ui::FrmMain64Window, tallyvex::FrmMain64>(application, commandLine);
-    return Run<tallyvex::ui::FrmMainWindow, tallyvex::FrmMain>(application, commandLine);
+    // A mode alone opens on zero in that mode.
+    std::optional<tallyvex::ui::OpenWindows::Given> given;
+    if (!commandLine.values.empty() || !commandLine.modes.empty())
+        given = { commandLine.values.empty() ? 0 : commandLine.values.front().pattern,
+            commandLine.modes.empty() ? tallyvex::DisplayMode::Hex : commandLine.modes.front() };
+    tallyvex::ui::OpenWindows windows;
+    windows.Open(commandLine.width, given);
+    return application.exec();
 }
 
 } // namespace

@@ -216,6 +216,11 @@ QMenu* TextBoxWidget::CreateContextMenu()
     menu->addSeparator();
     copyEntry("Copy as C/C++ literal", "copy-c-literal", &TextBox::CopyLiteral);
     copyEntry("Copy all views", "copy-all-views", &TextBox::CopyViews);
+    // The window's own entries, such as opening a window of the other width.
+    if (const QList<QAction*> windowEntries = window()->actions(); !windowEntries.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(windowEntries);
+    }
     return menu;
 }
 

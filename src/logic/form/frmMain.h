@@ -50,6 +50,7 @@ namespace tallyvex {
 template <typename L> class FrmMainOf
 {
 public:
+    using Layout = L;
     using Value = typename L::Value;
     using Format = typename L::Format;
 
@@ -63,6 +64,8 @@ public:
     // written from them in the mode that the option buttons select.
     void RecalcFromBits();
     DisplayMode GetOption() const;
+    // The value the bit boxes hold: each box is read once.
+    Value BitsValue() const;
 
     // Writing values into the bits (frmMain_writers.cpp), as the fields' edits and the commands
     // do: bytes and words take the low bits of the two's complement, and LongToBin takes a
@@ -109,8 +112,6 @@ private:
     void txtFloat_GotFocus();
     void txtFloat_LostFocus();
     void txtBits_LostFocus();
-    // The value the bit boxes hold: each box is read once.
-    Value BitsValue() const;
     // Writes the view's text into `field` unless the field is locked.
     void ShowView(TextBox& field, Value value, View view, DisplayMode tDec);
     void LockField(TextBox& field);

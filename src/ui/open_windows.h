@@ -1,0 +1,44 @@
+#pragma once
+
+// The calculator's windows: the one the command line asks for, and those a person opens from a
+// window with "New 64-bit window" or "New 32-bit window" (Ctrl+N, in the context menu of every
+// field and of the window), each of the other width on the same value.
+
+#include "logic/value/display_mode.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace tallyvex::ui {
+
+class OpenWindows
+{
+public:
+    // A value to open on, with the mode that selects how it is shown.
+    struct Given
+    {
+        std::uint64_t pattern;
+        DisplayMode mode;
+    };
+
+    OpenWindows();
+    OpenWindows(const OpenWindows&) = delete;
+    OpenWindows& operator=(const OpenWindows&) = delete;
+    ~OpenWindows();
+
+    // Shows a window of `width` bits (32 or 64), on `given` if there is one, as designed
+    // otherwise; the window lasts as long as this object.
+    QWidget& Open(int width, std::optional<Given> given = std::nullopt);
+
+private:
+    class Window;
+    template <class FormWindow, class Form> class WindowOf;
+
+    std::vector<std::unique_ptr<Window>> windows_;
+};
+
+} // namespace tallyvex::ui
