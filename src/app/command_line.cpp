@@ -131,7 +131,7 @@ QString HelpText(const QCommandLineParser& parser)
     QString text = parser.helpText();
     // Without an application object the parser cannot know the program's name.
     const qsizetype usageEnd = text.indexOf(u'\n');
-    return QStringLiteral("Usage: %1 [--mode MODE] [VALUE]\n"
+    return QStringLiteral("Usage: %1 [--mode MODE] [--width WIDTH] [VALUE]\n"
                           "       %1 --print [--mode MODE] [--width WIDTH] [--json] VALUE...")
                .arg(QLatin1StringView(kProgram))
         + text.mid(usageEnd) + QLatin1StringView(kValueRules);
@@ -180,9 +180,10 @@ CommandLine ReadCommandLine(QStringList arguments)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Tallyvex, a %1-bit bit calculator: opens its window on VALUE,\n"
-                       "or prints every view of each VALUE.")
-            .arg(BitsPerValue));
+        QStringLiteral("Tallyvex, a %1-bit and %2-bit bit calculator: opens its window on "
+                       "VALUE,\nor prints every view of each VALUE.")
+            .arg(Layout32::bits)
+            .arg(Layout64::bits));
     const QCommandLineOption modeOption({ QStringLiteral("m"), QStringLiteral("mode") },
         QStringLiteral("The integer views in %1, in any case (all of them for --print; %2 for the "
                        "window).")

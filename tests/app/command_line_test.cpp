@@ -231,10 +231,11 @@ TEST(CommandLine, NeverCallsAFloatTooSmallBeyondTheRange)
 TEST(CommandLine, HelpNamesTheProgramEveryOptionAndHowAValueIsRead)
 {
     const QString help = Read({ "--help" }).message;
-    for (const char* part : { "Usage: tallyvex [--mode MODE] [VALUE]", "-p, --print", "-j, --json",
-             "-m, --mode <MODE>", "-w, --width <WIDTH>", "-v, --version", "0x1F, 0b1010", "'ABCD'",
-             "DEADBEEF", "12345678", "showing 00BC614E", "write 0x1E5", "1.0E5", "0x0B10",
-             "1e-50 is 0", "--width 64", "18446744073709551615", "Exit status" })
+    for (const char* part :
+        { "Usage: tallyvex [--mode MODE] [--width WIDTH] [VALUE]", "-p, --print", "-j, --json",
+            "-m, --mode <MODE>", "-w, --width <WIDTH>", "-v, --version", "0x1F, 0b1010", "'ABCD'",
+            "DEADBEEF", "12345678", "showing 00BC614E", "write 0x1E5", "1.0E5", "0x0B10",
+            "1e-50 is 0", "--width 64", "18446744073709551615", "Exit status" })
         EXPECT_TRUE(help.contains(QLatin1StringView(part))) << part << "\n" << help.toStdString();
     for (const QString& line : help.split(u'\n'))
         EXPECT_LE(line.size(), 80) << line.toStdString();
