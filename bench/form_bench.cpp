@@ -1,4 +1,5 @@
 #include "logic/value/display_mode.h"
+#include "logic/value/value_views.h"
 #include "shown_form.h"
 
 #include <array>
@@ -17,6 +18,8 @@ namespace {
 // Two values whose every byte differs, so that each view's text changes from one to the other.
 constexpr std::uint32_t SomeValue = 0x12345678;
 constexpr std::uint32_t OtherValue = ~SomeValue;
+constexpr std::uint64_t SomeValue64 = 0x0123456789ABCDEF;
+constexpr std::uint64_t OtherValue64 = ~SomeValue64;
 
 // The one paint that follows an edit: the window's pending repaint of every control that
 // changed, as the event loop would run it next.
@@ -25,25 +28,42 @@ void PaintWhatChanged()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
-void BM_RecalcFromBits(benchmark::State& state)
+template <class Shown>
+void RecalcFromBits(
+    benchmark::State& state, typename Shown::Value some, typename Shown::Value other)
 {
-    ShownForm shown;
+    Shown shown;
     const auto mode = static_cast<int>(state.range(0));
-    shown.Find<QRadioButton>(QStringLiteral("optDec(%1)").arg(mode))->setChecked(true);
-    bool some = false;
+    shown.template Find<QRadioButton>(QStringLiteral("optDec(%1)").arg(mode))->setChecked(true);
+    bool isSome = false;
     // No event processing between iterations: a paint there would take far longer than the
     // refresh, and the pending repaint of the fields only collects their areas.
-    const ShownForm::PerIteration counts = shown.Measure(
+    const typename Shown::PerIteration counts = shown.Measure(
         state,
         [&] {
-            some = !some;
-            shown.SetBitsQuietly(some ? SomeValue : OtherValue);
+            isSome = !isSome;
+            shown.SetBitsQuietly(isSome ? some : other);
         },
         [&] { shown.form.RecalcFromBits(); });
-    if (counts.texts != 10)
-        state.SkipWithError("every one of the ten views must change its text");
+    if (counts.texts != ViewTableOf<typename Shown::Layout>.size())
+        state.SkipWithError("every view must change its text");
+}
+
+void BM_RecalcFromBits(benchmark::State& state)
+{
+    RecalcFromBits<ShownForm>(state, SomeValue, OtherValue);
 }
 BENCHMARK(BM_RecalcFromBits)
+    ->ArgName("mode")
+    ->DenseRange(0, static_cast<int>(AllDisplayModes.size()) - 1)
+    ->UseManualTime();
+
+// The same on the 64-bit window: its eighteen views.
+void BM_RecalcFromBits64(benchmark::State& state)
+{
+    RecalcFromBits<ShownForm64>(state, SomeValue64, OtherValue64);
+}
+BENCHMARK(BM_RecalcFromBits64)
     ->ArgName("mode")
     ->DenseRange(0, static_cast<int>(AllDisplayModes.size()) - 1)
     ->UseManualTime();
@@ -52,15 +72,15 @@ enum class Paint { No, Yes };
 
 // One key into the hex field of byte 0, which holds the focus: "0" typed after "F" makes F0,
 // and "F" typed over the selected F0 makes 0F again, so every key changes all 8 bits.
-void BM_Keystroke(benchmark::State& state, Paint paint)
+template <class Shown> void Keystroke(benchmark::State& state, Paint paint)
 {
-    ShownForm shown;
+    Shown shown;
     QLineEdit* field = shown.Field(QStringLiteral("txtByte(0)"));
     QTest::mouseClick(field, Qt::LeftButton);
     field->selectAll();
     QTest::keyClick(field, Qt::Key_F);
     bool typeOver = true;
-    const ShownForm::PerIteration counts = shown.Measure(
+    const typename Shown::PerIteration counts = shown.Measure(
         state,
         [&] {
             typeOver = !typeOver;
@@ -73,14 +93,26 @@ void BM_Keystroke(benchmark::State& state, Paint paint)
             if (paint == Paint::Yes)
                 PaintWhatChanged();
         });
-    const std::uint32_t lowByte = shown.Value() & 0xFFu;
+    const auto lowByte = shown.BitsShown() & 0xFFu;
     if (field->text() != (typeOver ? "F" : "F0") || lowByte != (typeOver ? 0x0Fu : 0xF0u))
         state.SkipWithError("the key did not reach the bits");
     else if (counts.refreshes != 8)
         state.SkipWithError("a key that changes 8 bits must refresh 8 times");
 }
+
+void BM_Keystroke(benchmark::State& state, Paint paint)
+{
+    Keystroke<ShownForm>(state, paint);
+}
 BENCHMARK_CAPTURE(BM_Keystroke, without_paint, Paint::No)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Keystroke, with_paint, Paint::Yes)->UseManualTime();
+
+void BM_Keystroke64(benchmark::State& state, Paint paint)
+{
+    Keystroke<ShownForm64>(state, paint);
+}
+BENCHMARK_CAPTURE(BM_Keystroke64, without_paint, Paint::No)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Keystroke64, with_paint, Paint::Yes)->UseManualTime();
 
 // A command from a shown value, and the paint that follows it. The button is clicked as the
 // keyboard does it, without the pressed look that a mouse click paints twice on its own.
@@ -99,7 +131,7 @@ void BM_Command(benchmark::State& state, const char* button, std::uint32_t from,
             target->click();
             PaintWhatChanged();
         });
-    if (shown.Value() != to)
+    if (shown.BitsShown() != to)
         state.SkipWithError("the command did not give the expected value");
     else if (counts.refreshes != std::popcount(from ^ to))
         state.SkipWithError("every changed bit must refresh once");

@@ -11,12 +11,12 @@
 
 namespace tallyvex::bench {
 
-ShownForm::ShownForm()
+template <class Window, class Form> ShownFormOf<Window, Form>::ShownFormOf()
 {
     window.installEventFilter(this);
     QObject::connect(
         Field(QStringLiteral("txtBits")), &QLineEdit::textChanged, this, [this] { ++refreshes; });
-    for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+    for (const QLineEdit* field : window.template findChildren<QLineEdit*>())
         QObject::connect(field, &QLineEdit::textChanged, this, [this] { ++textChanges; });
     window.show();
     window.activateWindow();
@@ -24,44 +24,51 @@ ShownForm::ShownForm()
     if (!QTest::qWaitForWindowActive(&window))
         qFatal("the window did not become active");
     QCoreApplication::processEvents();
-    for (int i = 0; i < BitsPerValue; ++i)
-        bits_[static_cast<std::size_t>(i)] = Find<QCheckBox>(QStringLiteral("chkBit(%1)").arg(i));
+    for (int i = 0; i < Form::Layout::bits; ++i)
+        bits_[static_cast<std::size_t>(i)]
+            = this->template Find<QCheckBox>(QStringLiteral("chkBit(%1)").arg(i));
 }
 
-ShownForm::~ShownForm()
+template <class Window, class Form> ShownFormOf<Window, Form>::~ShownFormOf()
 {
     window.removeEventFilter(this);
 }
 
-QLineEdit* ShownForm::Field(const QString& name) const
+template <class Window, class Form>
+QLineEdit* ShownFormOf<Window, Form>::Field(const QString& name) const
 {
     return Find<QLineEdit>(name);
 }
 
-void ShownForm::SetBitsQuietly(std::uint32_t value)
+template <class Window, class Form> void ShownFormOf<Window, Form>::SetBitsQuietly(Value value)
 {
-    for (int i = 0; i < BitsPerValue; ++i) {
+    for (int i = 0; i < Form::Layout::bits; ++i) {
         QCheckBox* box = bits_[static_cast<std::size_t>(i)];
         const QSignalBlocker quiet(box);
         box->setChecked(((value >> i) & 1u) != 0);
     }
 }
 
-std::uint32_t ShownForm::Value()
+template <class Window, class Form>
+typename ShownFormOf<Window, Form>::Value ShownFormOf<Window, Form>::BitsShown()
 {
-    std::uint32_t value = 0;
-    for (int i = 0; i < BitsPerValue; ++i) {
+    Value value = 0;
+    for (int i = 0; i < Form::Layout::bits; ++i) {
         if (bits_[static_cast<std::size_t>(i)]->isChecked())
-            value |= std::uint32_t { 1 } << i;
+            value |= Value { 1 } << i;
     }
     return value;
 }
 
-bool ShownForm::eventFilter(QObject* watched, QEvent* event)
+template <class Window, class Form>
+bool ShownFormOf<Window, Form>::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window && event->type() == QEvent::Paint)
         ++paints;
     return QObject::eventFilter(watched, event);
 }
+
+template class ShownFormOf<ui::FrmMainWindow, FrmMain>;
+template class ShownFormOf<ui::FrmMain64Window, FrmMain64>;
 
 } // namespace tallyvex::bench

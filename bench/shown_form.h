@@ -6,6 +6,7 @@
 #include "instruction_count.h"
 #include "logic/form/frmMain.h"
 #include "logic/value/value_layout.h"
+#include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
 
 #include <algorithm>
@@ -21,22 +22,26 @@ class QLineEdit;
 
 namespace tallyvex::bench {
 
-class ShownForm : public QObject
+// The window `Window` of either width with its procedures `Form`.
+template <class Window, class Form> class ShownFormOf : public QObject
 {
 public:
-    ShownForm();
-    ~ShownForm() override;
+    using Value = typename Form::Value;
+    using Layout = typename Form::Layout;
+
+    ShownFormOf();
+    ~ShownFormOf() override;
 
     template <class Widget = QWidget> Widget* Find(const QString& name) const
     {
-        return window.findChild<Widget*>(name);
+        return window.template findChild<Widget*>(name);
     }
     QLineEdit* Field(const QString& name) const;
 
     // Puts a value into the bit boxes without raising their clicks: the views keep their texts
     // until the next refresh, so that refresh finds every text to change.
-    void SetBitsQuietly(std::uint32_t value);
-    std::uint32_t Value();
+    void SetBitsQuietly(Value value);
+    Value BitsShown();
 
     // Every refresh rewrites the bit text when a bit has changed, so its changes count them.
     int refreshes = 0;
@@ -87,15 +92,18 @@ public:
         return counts;
     }
 
-    ui::FrmMainWindow window;
-    FrmMain form { window.controls() };
+    Window window;
+    Form form { window.controls() };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The widgets of the bit boxes, found once the form has loaded them all.
-    std::array<QCheckBox*, BitsPerValue> bits_ {};
+    std::array<QCheckBox*, Form::Layout::bits> bits_ {};
 };
+
+using ShownForm = ShownFormOf<ui::FrmMainWindow, FrmMain>;
+using ShownForm64 = ShownFormOf<ui::FrmMain64Window, FrmMain64>;
 
 } // namespace tallyvex::bench

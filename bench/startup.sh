@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the calculator against the toolkit's floor, an empty Qt window
 # built the same way, and against the same window with one text field, which is what showing
-# any text costs. They run in turn on one virtual X server, inside one D-Bus session and with a
-# runtime folder, as a desktop session gives them: without a session bus the toolkit would try
-# to start one at every launch and wait for it, which buries the programs' own differences.
+# any text costs; and the 64-bit window against the 32-bit one. They run in turn on one virtual
+# X server, inside one D-Bus session and with a runtime folder, as a desktop session gives them:
+# without a session bus the toolkit would try to start one at every launch and wait for it,
+# which buries the programs' own differences.
 # The server is never reset, as a desktop's is not: by default it resets whenever its last
 # client leaves, after every run, and compiles its keyboard map anew, which the next program
 # then waits for (some 50 ms, more than the programs' differences).
@@ -36,6 +37,7 @@ programs=(
   "empty|$build/bench/empty_qt_window"
   "text|$build/bench/empty_qt_window text"
   "tallyvex|$build/tallyvex"
+  "tallyvex64|$build/tallyvex --width 64"
 )
 
 start() { # round label|command
@@ -67,11 +69,12 @@ median() { # label column
 
 printf 'Start-up on Xvfb, from exec, median of %d runs each, side by side:\n' "$runs"
 printf '                                mapped    painted   resident a second later\n'
-for label in empty text tallyvex; do
+for label in empty text tallyvex tallyvex64; do
   case $label in
     empty) name='empty Qt window' ;;
     text) name='with one text field' ;;
     tallyvex) name='tallyvex' ;;
+    tallyvex64) name='tallyvex --width 64' ;;
   esac
   printf '  %-26s %7.1f ms %7.1f ms %7.1f MiB\n' "$name" "$(median $label 2)" \
     "$(median $label 3)" "$(awk -v k="$(median $label 4)" 'BEGIN { print k / 1024 }')"
@@ -83,10 +86,12 @@ ratio() { # label base column
     $1 == label { c[$5] = $column } END { for (r in c) print c[r] / b[r] }' "$results" | middle
 }
 awk -v c="$(ratio tallyvex empty 3)" -v t="$(ratio text empty 3)" -v ct="$(ratio tallyvex text 3)" \
+  -v w="$(ratio tallyvex64 tallyvex 3)" \
   -v em="$(median empty 4)" -v tm="$(median text 4)" -v cm="$(median tallyvex 4)" 'BEGIN {
   printf "  start-up to the painted window: %.2f times the empty window", c
   printf " (target: at most 1.25; a text field alone: %.2f times),\n", t
   printf "    %.2f times the window with one text field (target: at most 1.05)\n", ct
   printf "  resident memory: %+.1f MiB over the empty window", (cm - em) / 1024
   printf " (target: at most +4 MiB), %+.1f MiB over the one with a text field\n", (cm - tm) / 1024
+  printf "  the 64-bit window: %.2f times the 32-bit window (target: at most 1.15)\n", w
 }'
