@@ -353,6 +353,33 @@ TEST_F(Form64Test, TheValueCopiesAsA64BitLiteral)
     EXPECT_TRUE(QApplication::clipboard()->text().contains("\nHigh 32 Bits: DEADBEEF\n"));
 }
 
+// A copied literal pasted back with Ctrl+V gives the same bits, a NaN's payload too.
+TEST_F(Form64Test, CopiedLiteralsPasteBackWithTheKeys)
+{
+    const struct
+    {
+        const char* field;
+        std::uint64_t value;
+        DisplayMode mode;
+    } cases[] = {
+        { "txtLong", Mixed, DisplayMode::Hex },
+        { "txtLong", 0x8000000000000000, DisplayMode::Signed },
+        { "txtFloat", 0x7FF8000000000001, DisplayMode::Hex },
+        { "txtFloat", 0x8000000000000000, DisplayMode::Hex },
+    };
+    for (const auto& c : cases) {
+        ClickOption(c.mode);
+        SetValue(c.value);
+        LeaveFields();
+        ChooseFromContextMenu(c.field, "copy-c-literal");
+        const QString literal = QApplication::clipboard()->text();
+        SetValue(0);
+        PasteOver(c.field, literal);
+        LeaveFields();
+        EXPECT_EQ(Value(), c.value) << literal.toStdString();
+    }
+}
+
 // The fields by rows, as in the 32-bit window: the bit text, the bytes, the words, the halves,
 // then the bit boxes and the bottom row with the buttons between them.
 TEST_F(Form64Test, TabVisitsTheFieldsByRowsAndComesRoundAgain)
