@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "logic/expression/expression_evaluator.h"
 #include "logic/reading/command_line_value.h"
 #include "logic/value/display_mode.h"
 
@@ -33,7 +34,9 @@ bool LooksNegative(const QString& argument)
     if (argument.size() < 2 || argument[0] != u'-')
         return false;
     const QStringView rest = QStringView(argument).mid(1);
-    return rest[0].isDigit() || rest[0] == u'.' || std::ranges::all_of(rest, IsHexDigitOrSeparator)
+    // "-(1 << 4)", "-~0" and "- 1" are expressions; no option starts so either.
+    return rest[0].isDigit() || rest[0] == u'.' || QStringView(u"(~! ").contains(rest[0])
+        || std::ranges::all_of(rest, IsHexDigitOrSeparator)
         || rest.compare(QLatin1StringView("inf"), Qt::CaseInsensitive) == 0
         || rest.compare(QLatin1StringView("nan"), Qt::CaseInsensitive) == 0;
 }
@@ -76,11 +79,59 @@ QString ValueRefusal(const QString& text, const std::string& error)
     return QStringLiteral("VALUE %1 %2").arg(Quoted(text), QString::fromStdString(error));
 }
 
+bool IsWordCharacter(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')
+        || c == U'_';
+}
+
+// A VALUE is an expression when it holds an operator, a parenthesis or a space outside its
+// quoted characters; a leading sign and an exponent's sign ("-1e-5") leave it a word, read by
+// the value rules as before. A quote that follows a digit or letter separates digits
+// ("1'000").
+bool IsExpression(std::u32string_view text)
+{
+    const bool hex = text.starts_with(U"0x") || text.starts_with(U"0X");
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'\'' && (i == 0 || !IsWordCharacter(text[i - 1]))) {
+            i = text.find(U'\'', i + 1);
+            if (i == std::u32string_view::npos)
+                return false;
+        } else if (c == U'+' || c == U'-') {
+            const bool exponentSign = i > 0 && !hex && (text[i - 1] == U'e' || text[i - 1] == U'E');
+            if (i > 0 && !exponentSign)
+                return true;
+        } else if (std::u32string_view(U"()*/%<>&^|~! ").find(c) != std::u32string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An expression without a current value: signed with --mode signed, unsigned otherwise. The
+// position of an error is told counting the first character as 1.
+template <typename Layout>
+CommandLineValueOf<std::uint64_t> ReadExpression(
+    std::u32string_view text, std::optional<DisplayMode> mode)
+{
+    const DisplayMode arithmetic
+        = mode && TraitsOf(*mode).isSigned ? DisplayMode::Signed : DisplayMode::Unsigned;
+    const auto result = EvaluateExpression<Layout>(text, std::nullopt, arithmetic);
+    if (!result.ok())
+        return { 0, "at character " + std::to_string(result.position + 1) + ": " + result.error };
+    return { result.value, {} };
+}
+
 // The bits of a VALUE of `width` bits, or why it gives none.
 CommandLineValueOf<std::uint64_t> ReadValue(
     const QString& text, int width, std::optional<DisplayMode> mode)
 {
     const std::u32string characters = text.toStdU32String();
+    if (IsExpression(characters)) {
+        return width == Layout64::bits ? ReadExpression<Layout64>(characters, mode)
+                                       : ReadExpression<Layout32>(characters, mode);
+    }
     if (width == Layout64::bits)
         return ReadCommandLineValue<Binary64>(characters, mode);
     CommandLineValue value = ReadCommandLineValue<Binary32>(characters, mode);
@@ -121,6 +172,11 @@ A VALUE is read by how it is written, never by whether it fits:
 With --width 64, a VALUE has 64 bits: 0x up to 16 digits, decimal
 -9223372036854775808 to 18446744073709551615, a float as the nearest double,
 one to eight characters.
+A VALUE with an operator, a parenthesis or a space is a C integer expression
+that wraps to the width, such as '0xDEADBEEF & 0xFF00FF00' or, with --width 64,
+'1 << 40': + - * / % << >> & ^ | ~ ! ( ), rol(a, n) ror(a, n) bswap(a)
+popcount(a) clz(a) ctz(a); decimal unless 0x or 0b (0755 is refused); / % >>
+signed with --mode signed; a float alone, but no float arithmetic.
 
 Exit status: 0 done; 1 no display for the window, or the output not written;
 2 arguments refused.

@@ -114,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(Forms, CommandLineAccepts,
             { DisplayMode::Signed }, { 0x8000000000000000 }, false, 64 },
         Accepted { "width_64_opens_the_window_as_designed", { "-w64" }, Action::OpenWindow, {}, {},
             false, 64 },
+        Accepted { "an_expression", { "--print", "0xDEADBEEF & 0xFF00FF00" }, Action::Print,
+            kAllModes, { 0xDE00BE00 } },
+        Accepted { "an_expression_of_64_bits", { "--print", "--width", "64", "1 << 40" },
+            Action::Print, kAllModes, { 0x10000000000 }, false, 64 },
+        Accepted { "expressions_are_signed_in_the_signed_mode",
+            { "-p", "-m", "signed", "-7 / 2", "-1 >> 40" }, Action::Print, { DisplayMode::Signed },
+            { 0xFFFFFFFD, 0xFFFFFFFF } },
+        Accepted { "expressions_are_unsigned_in_other_modes",
+            { "-p", "-m", "hex", "-7 / 2", "rol(1,4)", "-~0" }, Action::Print, { DisplayMode::Hex },
+            { 0x7FFFFFFC, 0x10, 1 } },
+        Accepted { "words_stay_words_and_expressions_need_an_operator",
+            { "-p", "-(1 << 4)", "'A' | 'B' << 8", "'A+B'", "-1e-5", "0x1e-5", "1'000 + 1" },
+            Action::Print, kAllModes, { 0xFFFFFFF0, 0x4241, 0x422B41, 0xB727C5AC, 0x19, 1001 } },
         Accepted { "help_wins_over_values", { "--help", "bad" }, Action::ShowHelp, {}, {} },
         Accepted { "version", { "--version" }, Action::ShowVersion, {}, {} }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -191,6 +204,25 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineRefuses,
             "VALUE \"-1e309\" is beyond the range of a double-precision float" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An expression's error says where it is, counting from 1.
+INSTANTIATE_TEST_SUITE_P(Expressions, CommandLineRefuses,
+    ::testing::Values(
+        Refused { "unknown_name", { "--print", "0xFF & FF00" },
+            "VALUE \"0xFF & FF00\" at character 8: unknown name FF00 (write 0xFF00)" },
+        Refused { "division_by_zero", { "1 / (2 - 2)" },
+            "VALUE \"1 / (2 - 2)\" at character 3: division by zero" },
+        Refused { "no_current_value", { "-p", "x + 1" }, "at character 1: unknown name x" },
+        Refused { "float_arithmetic", { "-p", "-w", "64", "1.5 * 2" },
+            "at character 5: float arithmetic is not supported" },
+        Refused { "leading_zero", { "-p", "0755 & 7" },
+            "at character 1: has a leading zero, and octal is not read (write 755)" },
+        Refused {
+            "deep_nesting", { QString(1000, u'(') }, "at character 201: nests deeper than 200" },
+        Refused { "long_expression", { QString(100000, u'(') },
+            "VALUE \"(((((((((((((((\u2026\" at character 32768: text longer than 32767 "
+            "characters" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Words that could be read as two numbers are refused, naming both.
 INSTANTIATE_TEST_SUITE_P(TwoReadings, CommandLineRefuses,
     ::testing::Values(
@@ -239,6 +271,13 @@ TEST(CommandLine, HelpNamesTheProgramEveryOptionAndHowAValueIsRead)
         EXPECT_TRUE(help.contains(QLatin1StringView(part))) << part << "\n" << help.toStdString();
     for (const QString& line : help.split(u'\n'))
         EXPECT_LE(line.size(), 80) << line.toStdString();
+}
+
+TEST(CommandLine, HelpShowsAnExpression)
+{
+    const QString help = Read({ "--help" }).message;
+    for (const char* part : { "'0xDEADBEEF & 0xFF00FF00'", "'1 << 40'", "--mode signed" })
+        EXPECT_TRUE(help.contains(QLatin1StringView(part))) << part;
 }
 
 TEST(CommandLine, VersionIsTheProgramsNameAndVersion)

@@ -133,41 +133,6 @@ bool IsFloatWord(std::string_view text)
     return EqualsIgnoringCase(text, "inf") || EqualsIgnoringCase(text, "nan");
 }
 
-// A float as C writes one, without its sign: digits with a point or an exponent or both, and
-// an "f" only after them, so that 7F stays a hex byte. The result is the number without its
-// "f".
-std::optional<std::string_view> FloatNumber(std::string_view word)
-{
-    if (IsFloatWord(word))
-        return word;
-    std::size_t pos = DigitsEnd(word, 0);
-    std::size_t digits = pos;
-    bool pointOrExponent = false;
-    if (pos < word.size() && word[pos] == '.') {
-        const std::size_t fraction = pos + 1;
-        pos = DigitsEnd(word, fraction);
-        digits += pos - fraction;
-        pointOrExponent = true;
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (pos < word.size() && (word[pos] == 'e' || word[pos] == 'E')) {
-        std::size_t exponent = pos + 1;
-        if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-'))
-            ++exponent;
-        pos = DigitsEnd(word, exponent);
-        if (pos == exponent)
-            return std::nullopt;
-        pointOrExponent = true;
-    }
-    if (!pointOrExponent)
-        return std::nullopt;
-    const std::string_view rest = word.substr(pos);
-    if (rest.empty() || rest == "f" || rest == "F")
-        return word.substr(0, pos);
-    return std::nullopt;
-}
-
 // The nearest float, as a C compiler reads the literal: one too small for a subnormal is 0.
 template <typename Format>
 CommandLineValueOf<typename Format::Bits> ReadFloat(char sign, std::string_view number)
@@ -275,7 +240,7 @@ CommandLineValueOf<typename Format::Bits> ReadWord(std::string_view word, bool h
         sign = word.front();
         word.remove_prefix(1);
     }
-    const std::optional<std::string_view> floatNumber = FloatNumber(word);
+    const std::optional<std::string_view> floatNumber = FloatLiteralNumber(word);
     // A point, a leading sign, a sign after the exponent letter, inf and nan are a float's
     // alone; digits, an E and digits are hex too.
     if (floatNumber && (sign != 0 || !IsHexWord(word)))
@@ -305,6 +270,38 @@ CommandLineValueOf<typename Format::Bits> ReadWord(std::string_view word, bool h
 }
 
 } // namespace
+
+std::optional<std::string_view> FloatLiteralNumber(std::string_view word)
+{
+    if (IsFloatWord(word))
+        return word;
+    std::size_t pos = DigitsEnd(word, 0);
+    std::size_t digits = pos;
+    bool pointOrExponent = false;
+    if (pos < word.size() && word[pos] == '.') {
+        const std::size_t fraction = pos + 1;
+        pos = DigitsEnd(word, fraction);
+        digits += pos - fraction;
+        pointOrExponent = true;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (pos < word.size() && (word[pos] == 'e' || word[pos] == 'E')) {
+        std::size_t exponent = pos + 1;
+        if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-'))
+            ++exponent;
+        pos = DigitsEnd(word, exponent);
+        if (pos == exponent)
+            return std::nullopt;
+        pointOrExponent = true;
+    }
+    if (!pointOrExponent)
+        return std::nullopt;
+    const std::string_view rest = word.substr(pos);
+    if (rest.empty() || rest == "f" || rest == "F")
+        return word.substr(0, pos);
+    return std::nullopt;
+}
 
 template <typename Format>
 CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
