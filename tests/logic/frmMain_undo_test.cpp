@@ -205,5 +205,42 @@ TYPED_TEST(FormUndoTest, UndoInAFieldBeingEditedRewritesThatFieldToo)
     EXPECT_EQ(this->Value(), 5u);
 }
 
+// The keys: in a field the text's own edits go first, then the value's; after Enter the value
+// at once; anywhere else in the window the value.
+TYPED_TEST(FormUndoTest, TheKeysUndoTheFieldsTextFirstThenTheValue)
+{
+    this->ClickOption(DisplayMode::Hex);
+    this->ClickBit(4);
+    this->TypeOver("txtByte(0)", "AB");
+    FakeTextBox& field = this->Field("txtByte(0)");
+    field.PressUndo();
+    EXPECT_EQ(this->TextOf("txtByte(0)"), "A");
+    EXPECT_EQ(this->Value(), 0xAu);
+    field.PressUndo();
+    EXPECT_EQ(this->TextOf("txtByte(0)"), "10");
+    EXPECT_EQ(this->Value(), 0x10u);
+    // Nothing left of the text's own: the value's step before it goes.
+    field.PressUndo();
+    EXPECT_EQ(this->Value(), 0u);
+    EXPECT_EQ(this->TextOf("txtByte(0)"), "00");
+    field.PressRedo();
+    EXPECT_EQ(this->Value(), 0x10u);
+    EXPECT_EQ(this->TextOf("txtByte(0)"), "10");
+
+    this->Type("txtByte(0)", "\b\b7\r");
+    EXPECT_EQ(this->Value(), 7u);
+    field.PressUndo();
+    EXPECT_EQ(this->Value(), 0x10u);
+    EXPECT_EQ(this->TextOf("txtByte(0)"), "10");
+
+    this->LeaveFields();
+    this->window.PressRedo();
+    EXPECT_EQ(this->Value(), 7u);
+    this->window.PressUndo();
+    this->window.PressUndo();
+    EXPECT_EQ(this->Value(), 0u);
+    this->ExpectViewsAgreeWithTheBits();
+}
+
 } // namespace
 } // namespace tallyvex::testing

@@ -112,6 +112,20 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
     txtLong.Paste = [this](PastedText& Pasted) { txtLong_Paste(Pasted); };
     txtAscii.Paste = [this](PastedText& Pasted) { txtAscii_Paste(Pasted); };
     txtFloat.Paste = [this](PastedText& Pasted) { txtFloat_Paste(Pasted); };
+
+    // Undo and redo of the value are the same from every field and from the window.
+    const auto undo = [this] { UndoValue(); };
+    const auto redo = [this] { RedoValue(); };
+    form_.UndoValue = undo;
+    form_.RedoValue = redo;
+    for (TextBox* field : { &txtBits, &txtLong, &txtAscii, &txtFloat }) {
+        field->UndoValue = undo;
+        field->RedoValue = redo;
+    }
+    for (ControlArray<TextBox>* fields : { &txtByte, &txtWord, &txtHalf }) {
+        fields->UndoValue = [this](int) { UndoValue(); };
+        fields->RedoValue = [this](int) { RedoValue(); };
+    }
 }
 
 // The window holds bit 0's box and number; the others are made here as copies of them, each
