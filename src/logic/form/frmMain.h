@@ -32,6 +32,9 @@
 //     bits. After each Change an open tooltip of details is queued to be rewritten.
 //  6. So the key refreshes the views three times, once for each bit it changed, and returns to
 //     the event loop, which paints what changed.
+//  7. When the user leaves the field, or presses Enter, the bits it changed since it took the
+//     focus become one step of the value's history (frmMain_history.cpp), which Ctrl+Z takes
+//     back once the field's own text has nothing left to undo.
 
 #include "logic/form/frmMain_controls.h"
 #include "logic/value/display_mode.h"
