@@ -1,8 +1,10 @@
 #include "ui/form_window.h"
 
 #include "ui/artwork.h"
+#include "ui/value_history_keys.h"
 
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 namespace tallyvex::ui {
@@ -14,6 +16,16 @@ FormWindow::FormWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvex - " TALLYVEX_WEB_ADDRESS));
     setWindowIcon(TallyvexWindowIcon());
+    // The fields take the undo and redo keys for themselves; anywhere else they reach these.
+    const auto shortcut = [this](QList<QKeySequence> keys, Event<> FrmMainControls::*event) {
+        auto* keysOfWindow = new QShortcut(this);
+        keysOfWindow->setKeys(keys);
+        keysOfWindow->setContext(Qt::WindowShortcut);
+        connect(keysOfWindow, &QShortcut::activated, this,
+            [this, event] { Raise((*controls_).*event); });
+    };
+    shortcut(WithSchemeKeys(QKeySequence::Undo, UndoKeys()), &FrmMainControls::UndoValue);
+    shortcut(WithSchemeKeys(QKeySequence::Redo, RedoKeys()), &FrmMainControls::RedoValue);
 }
 
 FormWindow::~FormWindow()

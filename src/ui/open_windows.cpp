@@ -5,9 +5,14 @@
 #include "logic/value/width_change.h"
 #include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
+#include "ui/value_history_keys.h"
 
+#include <functional>
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <string>
 
 namespace tallyvex::ui {
 
@@ -21,7 +26,36 @@ public:
     // The value and mode that a window of the other width opens on.
     virtual Given ForOtherWidth() const = 0;
     virtual void Show(std::optional<Given> given) = 0;
+
+    // The value's history as the menus offer it: what undo, or redo, would take back or do
+    // again, nothing when there is none, and taking it.
+    virtual std::optional<std::string> StepOf(bool redo) const = 0;
+    virtual void Take(bool redo) = 0;
 };
+
+namespace {
+
+// Runs `opening` just before a context menu of the watched widgets opens.
+class ContextMenuWatch final : public QObject
+{
+public:
+    ContextMenuWatch(QObject* parent, std::function<void()> opening)
+        : QObject(parent)
+        , opening_(std::move(opening))
+    { }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ContextMenu)
+            opening_();
+        return false;
+    }
+
+private:
+    std::function<void()> opening_;
+};
+
+} // namespace
 
 template <class FormWindow, class Form> class OpenWindows::WindowOf final : public Window
 {
@@ -45,6 +79,21 @@ public:
             form_.ShowGivenValue(static_cast<typename Form::Value>(given->pattern), given->mode);
     }
 
+    std::optional<std::string> StepOf(bool redo) const override
+    {
+        if (redo ? !form_.CanRedo() : !form_.CanUndo())
+            return std::nullopt;
+        return redo ? form_.RedoDescription() : form_.UndoDescription();
+    }
+
+    void Take(bool redo) override
+    {
+        if (redo)
+            form_.RedoValue();
+        else
+            form_.UndoValue();
+    }
+
 private:
     FormWindow window_;
     Form form_ { window_.controls() };
@@ -52,6 +101,41 @@ private:
 
 OpenWindows::OpenWindows() = default;
 OpenWindows::~OpenWindows() = default;
+
+// Undo and redo of the value, in the window's context menu and every field's, saying what they
+// would do ("Undo Invert"), and shown unavailable when there is nothing; their keys are the
+// window's and the fields' own, so the entries only name them.
+void OpenWindows::AddHistoryEntries(Window& opened)
+{
+    QWidget& widget = opened.widget();
+    const auto entry = [&](bool redo) {
+        auto* action = new QAction(&widget);
+        action->setObjectName(redo ? QStringLiteral("redo-value") : QStringLiteral("undo-value"));
+        QObject::connect(
+            action, &QAction::triggered, action, [&opened, redo] { opened.Take(redo); });
+        widget.addAction(action);
+        return action;
+    };
+    QAction* undo = entry(false);
+    QAction* redo = entry(true);
+    const auto refresh = [&opened, undo, redo] {
+        for (QAction* action : { undo, redo }) {
+            const bool forward = action == redo;
+            const std::optional<std::string> step = opened.StepOf(forward);
+            QString text = forward ? QStringLiteral("Redo") : QStringLiteral("Undo");
+            if (step && !step->empty())
+                text += QLatin1Char(' ') + QString::fromStdString(*step);
+            const QKeySequence key = forward ? RedoKeys().front() : UndoKeys().front();
+            action->setText(text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+            action->setEnabled(step.has_value());
+        }
+    };
+    // Asked only as a menu opens: before the window loads, the form has no bit boxes to read.
+    auto* watch = new ContextMenuWatch(&widget, refresh);
+    widget.installEventFilter(watch);
+    for (QLineEdit* field : widget.findChildren<QLineEdit*>())
+        field->installEventFilter(watch);
+}
 
 QWidget& OpenWindows::Open(int width, std::optional<Given> given)
 {
@@ -63,8 +147,10 @@ QWidget& OpenWindows::Open(int width, std::optional<Given> given)
     Window& opened = *made;
     windows_.push_back(std::move(made));
 
-    // The window's own entry, in its context menu and every field's, and on its shortcut.
     QWidget& widget = opened.widget();
+    AddHistoryEntries(opened);
+
+    // The window's own entry, in its context menu and every field's, and on its shortcut.
     const int other = opened.Width() == Layout64::bits ? Layout32::bits : Layout64::bits;
     auto* entry = new QAction(QStringLiteral("New %1-bit window").arg(other), &widget);
     entry->setObjectName(QStringLiteral("new-window"));

@@ -37,6 +37,7 @@ public:
 private:
     class Window;
     template <class FormWindow, class Form> class WindowOf;
+    static void AddHistoryEntries(Window& opened);
 
     std::vector<std::unique_ptr<Window>> windows_;
 };

@@ -4,6 +4,7 @@
 #include "logic/contract/key_codes.h"
 #include "ui/look.h"
 #include "ui/text_box_accessible.h"
+#include "ui/value_history_keys.h"
 #include "ui/widget_controls.h"
 
 #include <optional>
@@ -136,6 +137,15 @@ QString TextBoxWidget::Details() const
 
 bool TextBoxWidget::event(QEvent* event)
 {
+    // The undo and redo keys are the field's before they are any window shortcut's: the field
+    // decides whether they go to its text or to the value.
+    if (event->type() == QEvent::ShortcutOverride && owner_) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (IsUndoKey(key) || IsRedoKey(key)) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() != QEvent::ToolTip)
         return QLineEdit::event(event);
     if (!ShowDetails(static_cast<QHelpEvent*>(event)->globalPos()))
@@ -329,8 +339,43 @@ void TextBoxWidget::TypeInstead(std::int16_t KeyAscii)
     }
 }
 
+// The text's own edits are taken back first, as the line edit does; with none left, the keys
+// go to the value's history.
+bool TextBoxWidget::UndoOrRedo(const QKeyEvent& event)
+{
+    if (IsRedoKey(event)) {
+        if (isRedoAvailable())
+            redo();
+        else
+            Raise(owner_->RedoValue);
+        return true;
+    }
+    if (IsUndoKey(event)) {
+        if (isUndoAvailable())
+            undo();
+        else
+            Raise(owner_->UndoValue);
+        return true;
+    }
+    return false;
+}
+
+// Writing the text again, as it is, clears the line edit's undo history.
+void TextBoxWidget::ForgetTextHistory()
+{
+    if (!isUndoAvailable() && !isRedoAvailable())
+        return;
+    const int caret = cursorPosition();
+    Write(text());
+    setCursorPosition(caret);
+}
+
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (owner_ && UndoOrRedo(*event)) {
+        event->accept();
+        return;
+    }
     // The line edit would copy the selection before it finds that it may not delete it.
     if (!takesEdits_ && event->matches(QKeySequence::Cut)) {
         event->accept();
@@ -363,6 +408,9 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     const std::int16_t KeyAscii = RaiseKeyPress(*typed);
+    // Enter commits the field: the undo key then takes back the value, not the typing.
+    if (*typed == Enter)
+        ForgetTextHistory();
     if (KeyAscii == *typed)
         QLineEdit::keyPressEvent(event);
     else

@@ -19,7 +19,8 @@ class TextBox;
 // typed character through KeyPress, whether it comes from a key or an input method, shows a
 // text written into it whole, asks its TextBox for the details shown on hovering and given to
 // screen readers, adds copying as code to the context menu, and hands pasted and dropped text
-// to its Paste event.
+// to its Paste event. The undo and redo keys undo its text while it has edits to take back,
+// and then raise UndoValue and RedoValue.
 class TextBoxWidget : public QLineEdit
 {
     Q_OBJECT
@@ -92,6 +93,9 @@ private:
     std::int16_t RaiseKeyPress(std::int16_t typed);
     // Does what a KeyPress handler asked for in place of the typed character.
     void TypeInstead(std::int16_t KeyAscii);
+    // Handles the undo and redo keys; false for any other key.
+    bool UndoOrRedo(const QKeyEvent& event);
+    void ForgetTextHistory();
     // The pixels a text may take and still show whole.
     int Room();
     // The text as the owner's Paste handler leaves it, or nothing when the handler refuses it,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tallyvex::testing {
 
@@ -119,6 +120,8 @@ void FakeTextBox::SetText(std::string_view text)
     if (codes == text_)
         return;
     text_ = codes;
+    earlierTexts_.clear();
+    undoneTexts_.clear();
     selStart_ = static_cast<int>(text_.size());
     selLength_ = 0;
     ++changes_;
@@ -145,13 +148,45 @@ void FakeTextBox::ReplaceSelection(std::string_view codes)
     selLength_ = 0;
     if (text == text_)
         return;
-    text_ = std::move(text);
+    earlierTexts_.push_back(std::exchange(text_, std::move(text)));
+    undoneTexts_.clear();
+    ++changes_;
+    Raise(Change);
+}
+
+void FakeTextBox::PressUndo()
+{
+    if (earlierTexts_.empty()) {
+        Raise(UndoValue);
+        return;
+    }
+    undoneTexts_.push_back(std::exchange(text_, earlierTexts_.back()));
+    earlierTexts_.pop_back();
+    SetSelStart(static_cast<int>(text_.size()));
+    ++changes_;
+    Raise(Change);
+}
+
+void FakeTextBox::PressRedo()
+{
+    if (undoneTexts_.empty()) {
+        Raise(RedoValue);
+        return;
+    }
+    earlierTexts_.push_back(std::exchange(text_, undoneTexts_.back()));
+    undoneTexts_.pop_back();
+    SetSelStart(static_cast<int>(text_.size()));
     ++changes_;
     Raise(Change);
 }
 
 void FakeTextBox::Press(std::int16_t KeyAscii)
 {
+    // Enter ends the text's own history, whatever KeyPress makes of it.
+    if (KeyAscii == Enter) {
+        earlierTexts_.clear();
+        undoneTexts_.clear();
+    }
     Raise(KeyPress, KeyAscii);
     if (KeyAscii == Backspace) {
         if (selLength_ == 0 && selStart_ > 0)

@@ -131,6 +131,10 @@ public:
     void PasteText(std::string_view text);
     void Select(int start, int length);
     void SelectAll() { Select(0, static_cast<int>(text_.size())); }
+    // The undo and redo keys: they take back the user's own edits of the text since the
+    // program last wrote it or Enter was pressed, and then raise UndoValue and RedoValue.
+    void PressUndo();
+    void PressRedo();
 
     // The text in full, past a zero character too.
     const std::string& Shown() const { return text_; }
@@ -156,6 +160,9 @@ private:
     Colour backColour_ = FieldColour;
     std::string refusal_;
     int changes_ = 0;
+    // The texts before each edit of the user's, and those the undo key took back.
+    std::vector<std::string> earlierTexts_;
+    std::vector<std::string> undoneTexts_;
 };
 
 class FakeOptionButton final : public OptionButton, public FakeControl
@@ -205,6 +212,9 @@ public:
     FakeLabel& BitNumber(int Index) const;
     FakeOptionButton& Option(int Index) const;
     const FakeControl* Focused() const { return state_.focused; }
+    // The undo and redo keys where no text box takes them.
+    void PressUndo() { Raise(controls_.UndoValue); }
+    void PressRedo() { Raise(controls_.RedoValue); }
     long CheckBoxReads() const { return state_.checkBoxReads; }
 
 private:

@@ -133,12 +133,9 @@ protected:
         }
     }
 
-    // Puts a value into the bit boxes as the program's own writes do, one box at a time.
-    void SetValue(Bits value)
-    {
-        for (int i = 0; i < L::bits; ++i)
-            window.Bit(i).SetValue(static_cast<int>((value >> i) & 1u));
-    }
+    // Puts a value into the bit boxes as the program's own writes do, one box at a time: as
+    // the window opening on a value, in the mode selected, which is no step to undo.
+    void SetValue(Bits value) { form.ShowGivenValue(value, Mode()); }
 
     // The value the bit boxes show, without reading them as the procedures do.
     Bits Value() const

@@ -271,8 +271,17 @@ protected:
                 { Qt::Key_X, Qt::ControlModifier },
             };
             const auto& [key, modifiers] = moves[pick(std::size(moves))];
+            // With no edit of its own left to take back, the field hands the undo key to the
+            // value's history, which this model does not keep: the value is the window's to
+            // choose, and every other view must still follow it.
+            const bool undoesTheValue = key == Qt::Key_Z && modifiers == Qt::ControlModifier
+                && !Field(field)->isUndoAvailable();
             Press(key, modifiers);
             what = QKeySequence(key | modifiers).toString().toStdString();
+            if (undoesTheValue) {
+                expected_ = Value();
+                return what + " undoing the value in " + field.toStdString();
+            }
         } else {
             const QStringList& texts = HostileTexts();
             const qsizetype index

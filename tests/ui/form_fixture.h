@@ -145,12 +145,9 @@ protected:
                 << fields[i]->objectName().toStdString();
     }
 
-    // Puts a value into the bit boxes as the program's own writes do, one box at a time.
-    void SetValue(Pattern value)
-    {
-        for (int i = 0; i < Bits; ++i)
-            window.controls().chkBit(i).SetValue(static_cast<int>((value >> i) & 1u));
-    }
+    // Puts a value into the bit boxes as the program's own writes do, one box at a time: as
+    // the window opening on a value, in the mode selected, which is no step to undo.
+    void SetValue(Pattern value) { form.ShowGivenValue(value, form.GetOption()); }
 
     Pattern Value()
     {

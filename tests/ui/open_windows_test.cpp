@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QTest>
 
@@ -85,6 +86,54 @@ TEST(OpenWindows, EveryFieldsMenuAndTheWindowsOpenTheNarrowerWindowOnTheLowHalf)
     ASSERT_NE(narrow, nullptr);
     EXPECT_EQ(TextOf(*narrow, "txtLong"), QStringLiteral("CAFEBABE"));
     EXPECT_EQ(TextOf(wide, "txtLong"), QStringLiteral("DEADBEEFCAFEBABE"));
+}
+
+// Opens the field's context menu as a right click does and returns its entries by object name.
+QMap<QString, QAction*> HistoryEntriesOfMenu(QWidget& window, const char* name)
+{
+    QLineEdit* field = window.findChild<QLineEdit*>(QLatin1StringView(name));
+    const QPoint place(3, 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, field->mapToGlobal(place));
+    QApplication::sendEvent(field, &event);
+    QMap<QString, QAction*> entries;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : menu->actions()) {
+            if (action->objectName().endsWith(QStringLiteral("-value")))
+                entries.insert(action->objectName(), action);
+        }
+        menu->close();
+    }
+    return entries;
+}
+
+// The entries say what they would do when the menu opens, and are unavailable with nothing to
+// do; the window's own menu holds the same entries.
+TEST(OpenWindows, MenusOfferUndoAndRedoOfTheValueByName)
+{
+    OpenWindows windows;
+    QWidget& narrow = windows.Open(32, OpenWindows::Given { 0x0F, DisplayMode::Hex });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&narrow));
+    auto entries = HistoryEntriesOfMenu(narrow, "txtByte(0)");
+    ASSERT_EQ(entries.keys(), QStringList({ "redo-value", "undo-value" }));
+    EXPECT_FALSE(entries["undo-value"]->isEnabled());
+    EXPECT_FALSE(entries["redo-value"]->isEnabled());
+    EXPECT_TRUE(narrow.actions().contains(entries["undo-value"]));
+    EXPECT_TRUE(narrow.actions().contains(entries["redo-value"]));
+
+    QTest::mouseClick(narrow.findChild<QWidget*>(QStringLiteral("cmdInvert")), Qt::LeftButton);
+    EXPECT_EQ(TextOf(narrow, "txtLong"), QStringLiteral("FFFFFFF0"));
+    entries = HistoryEntriesOfMenu(narrow, "txtFloat");
+    EXPECT_EQ(entries["undo-value"]->text().section('\t', 0, 0), QStringLiteral("Undo Invert"));
+    EXPECT_TRUE(entries["undo-value"]->isEnabled());
+    EXPECT_FALSE(entries["redo-value"]->isEnabled());
+    entries["undo-value"]->trigger();
+    EXPECT_EQ(TextOf(narrow, "txtLong"), QStringLiteral("0000000F"));
+
+    entries = HistoryEntriesOfMenu(narrow, "txtLong");
+    EXPECT_FALSE(entries["undo-value"]->isEnabled());
+    EXPECT_EQ(entries["redo-value"]->text().section('\t', 0, 0), QStringLiteral("Redo Invert"));
+    entries["redo-value"]->trigger();
+    EXPECT_EQ(TextOf(narrow, "txtLong"), QStringLiteral("FFFFFFF0"));
 }
 
 } // namespace

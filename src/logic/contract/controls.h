@@ -23,6 +23,8 @@
 //   text, with the text that stays before and after it; the handler may rewrite it, and Change
 //   follows as for any other edit. Or it may refuse it by giving a reason: then the text box
 //   keeps its text, raises no Change, and shows the reason at the field.
+// - The undo and redo keys in a text box undo and redo its own text while it has any edit to
+//   take back; then they raise its UndoValue and RedoValue. Enter ends the text's own history.
 
 #include "logic/contract/events.h"
 #include "logic/contract/field_colours.h"
@@ -130,6 +132,8 @@ public:
     Event<std::string&> CopyLiteral;
     Event<std::string&> CopyViews;
     Event<PastedText&> Paste;
+    Event<> UndoValue;
+    Event<> RedoValue;
 
     struct IndexedEvents
     {
@@ -141,6 +145,8 @@ public:
         Event<int, std::string&> CopyLiteral;
         Event<int, std::string&> CopyViews;
         Event<int, PastedText&> Paste;
+        Event<int> UndoValue;
+        Event<int> RedoValue;
     };
     void ForwardEvents(IndexedEvents& events, int Index)
     {
@@ -157,6 +163,8 @@ public:
         CopyLiteral = forwardText(&IndexedEvents::CopyLiteral);
         CopyViews = forwardText(&IndexedEvents::CopyViews);
         Paste = [&events, Index](PastedText& pasted) { Raise(events.Paste, Index, pasted); };
+        UndoValue = [&events, Index] { Raise(events.UndoValue, Index); };
+        RedoValue = [&events, Index] { Raise(events.RedoValue, Index); };
     }
 
 private:

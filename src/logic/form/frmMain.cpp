@@ -3,6 +3,8 @@
 #include "logic/details/bit_details.h"
 #include "logic/value/value_layout.h"
 
+#include <iterator>
+
 namespace tallyvex {
 
 template <typename L>
@@ -61,13 +63,19 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
     txtFloat.KeyPress = [this](std::int16_t& KeyAscii) { txtFloat_KeyPress(KeyAscii); };
     txtBits.KeyPress = [this](std::int16_t& KeyAscii) { txtBits_KeyPress(KeyAscii); };
 
-    form_.cmdSet->Click = [this] { cmdSet_Click(); };
-    form_.cmdClr->Click = [this] { cmdClr_Click(); };
-    form_.cmdInvert->Click = [this] { cmdInvert_Click(); };
-    form_.cmdRshift->Click = [this] { cmdRshift_Click(); };
-    form_.cmdLshift->Click = [this] { cmdLshift_Click(); };
-    form_.cmdSwap.Click = [this](int Index) { cmdSwap_Click(Index); };
-    form_.cmdFloats.Click = [this](int Index) { cmdFloats_Click(Index); };
+    // Each command is one step, named as its button is captioned.
+    form_.cmdSet->Click = [this] { AsOneStep("Set", [this] { cmdSet_Click(); }); };
+    form_.cmdClr->Click = [this] { AsOneStep("Clear", [this] { cmdClr_Click(); }); };
+    form_.cmdInvert->Click = [this] { AsOneStep("Invert", [this] { cmdInvert_Click(); }); };
+    form_.cmdRshift->Click = [this] { AsOneStep("Shift right", [this] { cmdRshift_Click(); }); };
+    form_.cmdLshift->Click = [this] { AsOneStep("Shift left", [this] { cmdLshift_Click(); }); };
+    form_.cmdSwap.Click
+        = [this](int Index) { AsOneStep("Swap", [this, Index] { cmdSwap_Click(Index); }); };
+    form_.cmdFloats.Click = [this](int Index) {
+        static constexpr const char* Captions[] = { "NAN", "- INF", "+ INF" };
+        const bool known = Index >= 0 && Index < static_cast<int>(std::size(Captions));
+        AsOneStep(known ? Captions[Index] : "", [this, Index] { cmdFloats_Click(Index); });
+    };
 
     // The texts these build are built only when asked for, never in a refresh: hovering and
     // screen readers ask for the details, copying and pasting run the rest.
@@ -104,6 +112,20 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
     txtLong.Paste = [this](PastedText& Pasted) { txtLong_Paste(Pasted); };
     txtAscii.Paste = [this](PastedText& Pasted) { txtAscii_Paste(Pasted); };
     txtFloat.Paste = [this](PastedText& Pasted) { txtFloat_Paste(Pasted); };
+
+    // Undo and redo of the value are the same from every field and from the window.
+    const auto undo = [this] { UndoValue(); };
+    const auto redo = [this] { RedoValue(); };
+    form_.UndoValue = undo;
+    form_.RedoValue = redo;
+    for (TextBox* field : { &txtBits, &txtLong, &txtAscii, &txtFloat }) {
+        field->UndoValue = undo;
+        field->RedoValue = redo;
+    }
+    for (ControlArray<TextBox>* fields : { &txtByte, &txtWord, &txtHalf }) {
+        fields->UndoValue = [this](int) { UndoValue(); };
+        fields->RedoValue = [this](int) { RedoValue(); };
+    }
 }
 
 // The window holds bit 0's box and number; the others are made here as copies of them, each
@@ -127,6 +149,7 @@ template <typename L> void FrmMainOf<L>::Form_Load()
         DescribeBit(i);
     }
     RecalcFromBits();
+    Settled = BitsValue();
 }
 
 // Each bit's meaning never changes, so its box and number carry it from the start.

@@ -32,9 +32,13 @@
 //     bits. After each Change an open tooltip of details is queued to be rewritten.
 //  6. So the key refreshes the views three times, once for each bit it changed, and returns to
 //     the event loop, which paints what changed.
+//  7. When the user leaves the field, or presses Enter, the bits it changed since it took the
+//     focus become one step of the value's history (frmMain_history.cpp), which Ctrl+Z takes
+//     back once the field's own text has nothing left to undo.
 
 #include "logic/form/frmMain_controls.h"
 #include "logic/value/display_mode.h"
+#include "logic/value/value_history.h"
 #include "logic/value/value_views.h"
 
 #include <cstdint>
@@ -78,6 +82,18 @@ public:
     // writes its bits as the writers do, so every view follows as after an edit.
     void ShowGivenValue(Value pattern, DisplayMode mode);
 
+    // Undo and redo of the value (frmMain_history.cpp). A step is one bit box clicked, one
+    // command, or one field's edit from the moment it took the focus, or was last committed,
+    // until Enter or leaving it; a mode is no step. Undo and redo write the bits back, and
+    // every view, the field being edited too, shows them. The descriptions name the step in
+    // the window's words ("Invert", "Bit 5", "Byte 2"), empty when there is none.
+    void UndoValue();
+    void RedoValue();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    std::string UndoDescription() const;
+    std::string RedoDescription() const;
+
 private:
     // The 32-bit halves of a wider value each have a field of their own.
     static constexpr int HalfFields = L::bits > BitsPerHalf ? L::bits / BitsPerHalf : 0;
@@ -114,7 +130,8 @@ private:
     void txtBits_LostFocus();
     // Writes the view's text into `field` unless the field is locked.
     void ShowView(TextBox& field, Value value, View view, DisplayMode tDec);
-    void LockField(TextBox& field);
+    // `view` is the field's, which names the step its edit makes.
+    void LockField(TextBox& field, View view);
     void UnlockField(TextBox& field);
 
     // Edits read back into the bits (frmMain_writers.cpp).
@@ -150,6 +167,16 @@ private:
     void cmdSwap_Click(int Index);
     void cmdFloats_Click(int Index);
     void SwapBits(int a, int b);
+
+    // The history's parts (frmMain_history.cpp)
+    // Records what changed the value since the last step, if anything did.
+    void RecordStep(std::string description);
+    // Ends the edit of the field holding the focus, or of the last one, as a step.
+    void EndEdit();
+    // Runs a command as one step, however many bits it writes.
+    void AsOneStep(std::string description, const std::function<void()>& command);
+    // Writes a value taken from the history, which is no new step, and shows it in every view.
+    void ShowFromHistory(Value value);
 
     // Details on hover and for screen readers, copying as code, pasting literals
     // (frmMain_details_and_clipboard.cpp)
@@ -188,6 +215,17 @@ private:
     ControlArray<OptionButton>& optDec;
 
     bool Recalculating = false;
+    // Set while the procedures write bit boxes themselves, so that only a box the user clicks
+    // makes a step of its own.
+    int WritingBits = 0;
+    ValueHistory<Value> History;
+    // The value after the last step: an edit in progress has moved the bits away from it.
+    Value Settled = 0;
+    // The field holding the focus, whose edit is the step in progress, and its view.
+    TextBox* EditedField = nullptr;
+    View EditedView = BitsView;
+    // Set while a value from the history is shown: the field being edited shows it too.
+    bool RewritingLocked = false;
     // A pasted float whose bits its text cannot carry (a NaN's payload): while the float
     // field's text is the one that landed, it stands for these bits.
     struct ExactPaste

@@ -30,6 +30,9 @@ struct FrmMainControls
 
     // The form's load event, raised once before the window is first shown.
     Event<> Load;
+    // The undo and redo keys anywhere in the window that no text box takes them.
+    Event<> UndoValue;
+    Event<> RedoValue;
 };
 
 } // namespace tallyvex

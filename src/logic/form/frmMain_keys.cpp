@@ -29,6 +29,7 @@ void FrmMainOf<L>::CommitOnEnter(
     field.SetTag("0");
     if (field.Text() != ViewCodes<L>(BitsValue(), view, GetOption()))
         change();
+    EndEdit();
     RecalcFromBits();
     field.SetTag("1");
     field.SetSelStart(static_cast<int>(field.Text().size()));

@@ -54,7 +54,7 @@ template <typename L> void FrmMainOf<L>::RecalcFromBits()
 template <typename L>
 void FrmMainOf<L>::ShowView(TextBox& field, Value value, View view, DisplayMode tDec)
 {
-    if (!IsLocked(field))
+    if (!IsLocked(field) || RewritingLocked)
         field.SetText(ViewCodes<L>(value, view, tDec));
 }
 
@@ -97,9 +97,12 @@ template <typename L> void FrmMainOf<L>::BinToFloat(Value value, DisplayMode tDe
     ShowView(txtFloat, value, FloatView, tDec);
 }
 
-template <typename L> void FrmMainOf<L>::chkBit_Click(int)
+// Only a box the user clicks is a step of its own; the procedures' writes belong to theirs.
+template <typename L> void FrmMainOf<L>::chkBit_Click(int Index)
 {
     RecalcFromBits();
+    if (WritingBits == 0)
+        RecordStep("Bit " + std::to_string(Index));
 }
 
 template <typename L> void FrmMainOf<L>::optDec_Click(int)
@@ -108,15 +111,19 @@ template <typename L> void FrmMainOf<L>::optDec_Click(int)
 }
 
 // A field that holds the focus is locked: refreshes leave its text as the user typed it.
-template <typename L> void FrmMainOf<L>::LockField(TextBox& field)
+template <typename L> void FrmMainOf<L>::LockField(TextBox& field, View view)
 {
+    EditedField = &field;
+    EditedView = view;
     field.SetTag("1");
     field.SetBackColor(FocusColour);
 }
 
-// Leaving a field unlocks it and rewrites it in canonical form.
+// Leaving a field ends its edit as one step, unlocks it and rewrites it in canonical form.
 template <typename L> void FrmMainOf<L>::UnlockField(TextBox& field)
 {
+    EndEdit();
+    EditedField = nullptr;
     field.SetTag("0");
     field.SetBackColor(FieldColour);
     RecalcFromBits();
@@ -124,7 +131,7 @@ template <typename L> void FrmMainOf<L>::UnlockField(TextBox& field)
 
 template <typename L> void FrmMainOf<L>::txtByte_GotFocus(int Index)
 {
-    LockField(txtByte(Index));
+    LockField(txtByte(Index), ByteView(Index));
 }
 template <typename L> void FrmMainOf<L>::txtByte_LostFocus(int Index)
 {
@@ -132,7 +139,7 @@ template <typename L> void FrmMainOf<L>::txtByte_LostFocus(int Index)
 }
 template <typename L> void FrmMainOf<L>::txtWord_GotFocus(int Index)
 {
-    LockField(txtWord(Index));
+    LockField(txtWord(Index), WordView(Index));
 }
 template <typename L> void FrmMainOf<L>::txtWord_LostFocus(int Index)
 {
@@ -140,7 +147,7 @@ template <typename L> void FrmMainOf<L>::txtWord_LostFocus(int Index)
 }
 template <typename L> void FrmMainOf<L>::txtHalf_GotFocus(int Index)
 {
-    LockField(txtHalf(Index));
+    LockField(txtHalf(Index), HalfView(Index));
 }
 template <typename L> void FrmMainOf<L>::txtHalf_LostFocus(int Index)
 {
@@ -148,7 +155,7 @@ template <typename L> void FrmMainOf<L>::txtHalf_LostFocus(int Index)
 }
 template <typename L> void FrmMainOf<L>::txtLong_GotFocus()
 {
-    LockField(txtLong);
+    LockField(txtLong, ValueView);
 }
 template <typename L> void FrmMainOf<L>::txtLong_LostFocus()
 {
@@ -156,7 +163,7 @@ template <typename L> void FrmMainOf<L>::txtLong_LostFocus()
 }
 template <typename L> void FrmMainOf<L>::txtAscii_GotFocus()
 {
-    LockField(txtAscii);
+    LockField(txtAscii, AsciiView);
 }
 template <typename L> void FrmMainOf<L>::txtAscii_LostFocus()
 {
@@ -164,7 +171,7 @@ template <typename L> void FrmMainOf<L>::txtAscii_LostFocus()
 }
 template <typename L> void FrmMainOf<L>::txtFloat_GotFocus()
 {
-    LockField(txtFloat);
+    LockField(txtFloat, FloatView);
 }
 template <typename L> void FrmMainOf<L>::txtFloat_LostFocus()
 {

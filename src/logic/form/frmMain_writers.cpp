@@ -10,8 +10,10 @@ namespace tallyvex {
 // Every writer sets the bits in ascending order; only the bits that change raise a refresh.
 template <typename L> void FrmMainOf<L>::WriteBits(int first, int count, std::uint64_t pattern)
 {
+    ++WritingBits;
     for (int i = 0; i < count; ++i)
         chkBit(first + i).SetValue(static_cast<int>((pattern >> i) & 1u));
+    --WritingBits;
 }
 
 // Bytes and words take the low bits of the two's complement: -1 sets them all.
@@ -40,6 +42,8 @@ template <typename L> void FrmMainOf<L>::ShowGivenValue(Value pattern, DisplayMo
 {
     optDec(static_cast<int>(IndexOf(mode))).SetValue(true);
     WriteBits(0, L::bits, pattern);
+    // The value the window opens on is where its history starts.
+    Settled = BitsValue();
 }
 
 template <typename L> void FrmMainOf<L>::txtByte_Change(int Index)

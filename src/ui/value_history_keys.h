@@ -1,0 +1,53 @@
+#pragma once
+
+// The keys that undo and redo: Ctrl+Z undoes, and Ctrl+Shift+Z and Ctrl+Y redo, in every key
+// scheme of the toolkit, besides whatever the scheme itself calls Undo and Redo.
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QList>
+
+namespace tallyvex::ui {
+
+inline QList<QKeySequence> UndoKeys()
+{
+    return { QKeySequence(Qt::CTRL | Qt::Key_Z) };
+}
+
+inline QList<QKeySequence> RedoKeys()
+{
+    return { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) };
+}
+
+// With the scheme's own, for a shortcut of the window's.
+inline QList<QKeySequence> WithSchemeKeys(
+    QKeySequence::StandardKey scheme, QList<QKeySequence> keys)
+{
+    for (const QKeySequence& key : QKeySequence::keyBindings(scheme)) {
+        if (!keys.contains(key))
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+namespace detail {
+
+inline bool IsAmong(const QKeyEvent& event, const QList<QKeySequence>& keys)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return keys.contains(QKeySequence(QKeyCombination(modifiers, Qt::Key(event.key()))));
+}
+
+} // namespace detail
+
+inline bool IsUndoKey(const QKeyEvent& event)
+{
+    return event.matches(QKeySequence::Undo) || detail::IsAmong(event, UndoKeys());
+}
+
+inline bool IsRedoKey(const QKeyEvent& event)
+{
+    return event.matches(QKeySequence::Redo) || detail::IsAmong(event, RedoKeys());
+}
+
+} // namespace tallyvex::ui
