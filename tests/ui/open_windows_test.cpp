@@ -52,7 +52,9 @@ TEST(OpenWindows, CtrlNOpensTheWiderWindowOnTheSameNumber)
     for (const auto& c : cases) {
         OpenWindows windows;
         QWidget& narrow = windows.Open(32, OpenWindows::Given { 0x80000001, c.mode });
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&narrow));
+        // A window's shortcut needs the window active.
+        narrow.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&narrow));
         PressNew(narrow);
         FrmMain64Window* wide = ShownWindow<FrmMain64Window>();
         ASSERT_NE(wide, nullptr);
