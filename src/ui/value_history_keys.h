@@ -38,16 +38,27 @@ inline bool IsAmong(const QKeyEvent& event, const QList<QKeySequence>& keys)
     return keys.contains(QKeySequence(QKeyCombination(modifiers, Qt::Key(event.key()))));
 }
 
+// A key that types a character, as most keys into a field do, neither undoes nor redoes in any
+// scheme; asked first, it spares every keystroke the lookup of the scheme's bindings.
+inline bool TypesACharacter(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint()
+        && (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
 } // namespace detail
 
 inline bool IsUndoKey(const QKeyEvent& event)
 {
-    return event.matches(QKeySequence::Undo) || detail::IsAmong(event, UndoKeys());
+    return !detail::TypesACharacter(event)
+        && (event.matches(QKeySequence::Undo) || detail::IsAmong(event, UndoKeys()));
 }
 
 inline bool IsRedoKey(const QKeyEvent& event)
 {
-    return event.matches(QKeySequence::Redo) || detail::IsAmong(event, RedoKeys());
+    return !detail::TypesACharacter(event)
+        && (event.matches(QKeySequence::Redo) || detail::IsAmong(event, RedoKeys()));
 }
 
 } // namespace tallyvex::ui

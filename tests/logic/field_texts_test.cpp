@@ -1,5 +1,6 @@
 #include "logic/float_texts.h"
 #include "logic/value/field_texts.h"
+#include "round_trips.h"
 
 #include <array>
 #include <bit>
@@ -109,19 +110,6 @@ TEST(DoubleToText, WritesTheShortestDigitsInTheSinglesNotation)
         EXPECT_EQ(DoubleToText(std::bit_cast<double>(c.pattern)), c.text) << std::hex << c.pattern;
 }
 
-// The digits of a decimal without its sign, point, exponent and the zeros at either end.
-std::string SignificantDigits(std::string_view number)
-{
-    std::string digits;
-    for (const char c : number.substr(0, number.find_first_of("eE"))) {
-        if (c >= '0' && c <= '9')
-            digits += c;
-    }
-    digits.erase(0, digits.find_first_not_of('0'));
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return digits;
-}
-
 // Every finite double's text reads back as the same double, with the digits of the C++
 // library's shortest form.
 TEST(DoubleToText, ReadsBackAsTheSameDoubleWithTheShortestDigits)
@@ -141,8 +129,9 @@ TEST(DoubleToText, ReadsBackAsTheSameDoubleWithTheShortestDigits)
         const char* const shortestEnd
             = std::to_chars(shortest.begin(), shortest.end(), value, std::chars_format::scientific)
                   .ptr;
-        const std::string digits = SignificantDigits(text);
-        ASSERT_EQ(digits, SignificantDigits({ shortest.begin(), shortestEnd })) << text;
+        const std::string digits = round_trips::SignificantDigits(text);
+        ASSERT_EQ(digits, round_trips::SignificantDigits({ shortest.begin(), shortestEnd }))
+            << text;
         ASSERT_LE(digits.size(), 17u) << text;
     }
 }

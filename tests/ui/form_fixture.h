@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,6 +30,13 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace tallyvex::testing {
+
+// What a screen reader says for a control.
+inline QString Spoken(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
 
 template <class Window, class Form> class FormTestOf : public ::testing::Test
 {

@@ -69,13 +69,6 @@ const Named Controls[] = {
     { "v", "Characters, value and double" },
 };
 
-// What a screen reader says for a control.
-QString Spoken(QWidget* control)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
 TEST_F(Form64Test, EveryControlIsThereWithItsSpokenName)
 {
     EXPECT_EQ(window.windowTitle(), "Tallyvex - " TALLYVEX_WEB_ADDRESS);

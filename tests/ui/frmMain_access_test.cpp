@@ -6,13 +6,6 @@
 namespace tallyvex::testing {
 namespace {
 
-// What a screen reader says for a control.
-QString Spoken(QWidget* control)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
 struct SpokenName
 {
     const char* control;

@@ -51,23 +51,6 @@ bool Value64RoundTrips(std::uint64_t value, DisplayMode mode)
     return PatternOf<Binary64>(ReadValueField<Binary64>(mode, text)) == value;
 }
 
-namespace {
-
-// The significant digits of a decimal: no sign, point or exponent, no zeros at either end.
-std::string SignificantDigits(std::string_view number)
-{
-    std::string digits;
-    for (const char c : number.substr(0, number.find_first_of("eE"))) {
-        if (c >= '0' && c <= '9')
-            digits += c;
-    }
-    digits.erase(0, digits.find_first_not_of('0'));
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return digits;
-}
-
-} // namespace
-
 bool DoubleRoundTrips(std::uint64_t pattern)
 {
     const auto value = std::bit_cast<double>(pattern);

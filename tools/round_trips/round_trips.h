@@ -7,6 +7,8 @@
 #include "logic/value/value_layout.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tallyvex::round_trips {
 
@@ -23,6 +25,19 @@ bool FloatRoundTrips(ValueBits pattern);
 
 // The 64-bit value's field: the text of `value` in `mode` reads back as the same 64 bits.
 bool Value64RoundTrips(std::uint64_t value, DisplayMode mode);
+
+// The significant digits of a decimal: no sign, point or exponent, no zeros at either end.
+inline std::string SignificantDigits(std::string_view number)
+{
+    std::string digits;
+    for (const char c : number.substr(0, number.find_first_of("eE"))) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    digits.erase(0, digits.find_first_not_of('0'));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
 
 // The double's text of a pattern gives the same pattern, with the exceptions of the float's,
 // and has the digits of the C++ library's shortest form.

@@ -95,9 +95,6 @@ public:
     std::string RedoDescription() const;
 
 private:
-    // The 32-bit halves of a wider value each have a field of their own.
-    static constexpr int HalfFields = L::bits > BitsPerHalf ? L::bits / BitsPerHalf : 0;
-
     // Everything below runs from the controls' events, as the user acts on them.
     void ConnectEvents();
     // Makes the other bit boxes from the design's first one.

@@ -76,9 +76,10 @@ template <typename L> void FrmMainOf<L>::BinToWords(Value value, DisplayMode tDe
         ShowView(txtWord(i), value, WordView(i), tDec);
 }
 
+// The 32-bit halves of a wider value each have a field of their own.
 template <typename L> void FrmMainOf<L>::BinToHalves(Value value, DisplayMode tDec)
 {
-    for (int i = 0; i < HalfFields; ++i)
+    for (int i = 0; i < L::halves; ++i)
         ShowView(txtHalf(i), value, HalfView(i), tDec);
 }
 

@@ -71,8 +71,8 @@ inline constexpr int BitsPerWord = 16;
 // A value wider than this has a high and a low half of this width.
 inline constexpr int BitsPerHalf = 32;
 
-// A value of the format's width: its bits, bytes and words. Byte i is bits 8i to 8i+7 and word
-// i bits 16i to 16i+15 (word 0 the low word), the first bit the least significant.
+// A value of the format's width: its bits, bytes, words and halves. Byte i is bits 8i to 8i+7
+// and word i bits 16i to 16i+15 (word 0 the low word), the first bit the least significant.
 template <typename FormatType> struct ValueLayout
 {
     using Format = FormatType;
@@ -82,6 +82,8 @@ template <typename FormatType> struct ValueLayout
     static constexpr int topBit = bits - 1;
     static constexpr int bytes = bits / BitsPerByte;
     static constexpr int words = bits / BitsPerWord;
+    // A value no wider than a half is no halves of its own.
+    static constexpr int halves = bits > BitsPerHalf ? bits / BitsPerHalf : 0;
 };
 
 // The two widths of value the program shows.

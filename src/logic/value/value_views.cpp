@@ -21,8 +21,8 @@ template <typename L> constexpr bool EveryViewHasItsRow()
         return rows;
     };
     return count(Part::Bits) == 1 && count(Part::Byte) == L::bytes && count(Part::Word) == L::words
-        && count(Part::Half) == (L::bits == BitsPerHalf ? 0 : L::bits / BitsPerHalf)
-        && count(Part::Ascii) == 1 && count(Part::Value) == 1 && count(Part::Float) == 1;
+        && count(Part::Half) == L::halves && count(Part::Ascii) == 1 && count(Part::Value) == 1
+        && count(Part::Float) == 1;
 }
 static_assert(EveryViewHasItsRow<Layout32>() && EveryViewHasItsRow<Layout64>());
 
