@@ -25,10 +25,15 @@
 //   keeps its text, raises no Change, and shows the reason at the field.
 // - The undo and redo keys in a text box undo and redo its own text while it has any edit to
 //   take back; then they raise its UndoValue and RedoValue. Enter ends the text's own history.
+// - The expression box raises KeyDown for Enter, Escape, Up and Down before it handles them
+//   itself; a KeyCode of 0 handles the key. Its undo and redo keys behave as a text box's.
+//   An edit of the user's that would make its text longer than MaxLength characters is refused
+//   whole, never cut, and raises Refused; the text stays as it was.
 
 #include "logic/contract/events.h"
 #include "logic/contract/field_colours.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -169,6 +174,30 @@ public:
 
 private:
     std::string tag_;
+};
+
+// The key codes that the expression box's KeyDown reports.
+enum class KeyCode : std::int16_t { None = 0, Enter = 13, Escape = 27, Up = 38, Down = 40 };
+
+// A line the user types an expression into, with the line's result shown by it.
+class ExpressionBox : public Control
+{
+public:
+    // Unicode code points: an expression may quote any character.
+    virtual std::u32string Text() const = 0;
+    virtual void SetText(std::u32string_view text) = 0;
+    virtual void SelectAll() = 0;
+    // The longest text an edit of the user's may leave, in code points.
+    virtual void SetMaxLength(std::size_t characters) = 0;
+    // The result, or why there is none; UTF-8. Screen readers are given it as the line's
+    // description.
+    virtual void SetResult(std::string_view text) = 0;
+
+    Event<> Change;
+    Event<KeyCode&> KeyDown;
+    Event<> Refused;
+    Event<> UndoValue;
+    Event<> RedoValue;
 };
 
 class OptionButton : public Control

@@ -27,6 +27,8 @@ struct FrmMainControls
     std::unique_ptr<CommandButton> cmdRshift;
     ControlArray<CommandButton> cmdSwap;
     ControlArray<CommandButton> cmdFloats;
+    // The line of expressions below the design's controls.
+    std::unique_ptr<ExpressionBox> txtExpression;
 
     // The form's load event, raised once before the window is first shown.
     Event<> Load;
