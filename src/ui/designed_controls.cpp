@@ -2,6 +2,7 @@
 
 #include "logic/value/display_mode.h"
 #include "ui/command_button_widget.h"
+#include "ui/expression_line_widget.h"
 #include "ui/option_button_widget.h"
 #include "ui/text_box_widget.h"
 #include "ui/twips.h"
@@ -153,6 +154,25 @@ void AddFloat(QWidget* parent, FrmMainControls& controls, const char* spoken, Tw
             Command(parent, name.constData(), Buttons[at].caption,
                 { buttonLefts[at], place.top + 340, 570, 210 }, Buttons[at].spoken));
     }
+}
+
+ExpressionLineWidget* AddExpressionLine(
+    QWidget* window, FrmMainControls& controls, int top, int width)
+{
+    constexpr int Left = 150;
+    auto* line = new ExpressionLineWidget(window);
+    line->setFont(DesignFont("System", 9.75, QFont::Bold));
+    line->setPlaceholderText(QStringLiteral("x & 0xFF00FF00"));
+    line->setAccessibleName(QStringLiteral("Expression"));
+    Place(line, "txtExpression", { Left, top, width, 360 });
+    // Under the line's text, which starts a frame and a margin into the line.
+    auto* result = new QLabel(window);
+    result->setFont(DesignFont("MS Sans Serif", 8.25));
+    result->setTextFormat(Qt::PlainText);
+    result->setAccessibleName(QStringLiteral("Result"));
+    Place(result, "lblResult", { Left + 60, top + 390, width - 60, 255 });
+    controls.txtExpression = std::make_unique<ExpressionBox>(line, result);
+    return line;
 }
 
 QWidget* SetTabOrder(QWidget* window, std::span<const char* const> names)

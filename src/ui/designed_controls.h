@@ -18,6 +18,8 @@ class QWidget;
 
 namespace tallyvex::ui {
 
+class ExpressionLineWidget;
+
 struct Twips
 {
     int left;
@@ -76,6 +78,15 @@ void AddValue(
 // The float's field with NAN, - INF and + INF below it, their left edges at `buttonLefts`.
 void AddFloat(QWidget* parent, FrmMainControls& controls, const char* spoken, Twips place,
     std::array<int, 3> buttonLefts);
+
+// The row of the expression line, which each window adds below its design: the line, and its
+// result under it.
+inline constexpr int ExpressionRowHeight = 720;
+
+// The expression line at `top` twips in `window` across `width` twips from the frames' left
+// edge, and its result under it; returns the line.
+ExpressionLineWidget* AddExpressionLine(
+    QWidget* window, FrmMainControls& controls, int top, int width);
 
 // Chains the named children of `window` in this order of the Tab key and returns the first.
 QWidget* SetTabOrder(QWidget* window, std::span<const char* const> names);

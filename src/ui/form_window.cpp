@@ -3,6 +3,7 @@
 #include "ui/artwork.h"
 #include "ui/value_history_keys.h"
 
+#include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -33,6 +34,17 @@ FormWindow::~FormWindow()
     // The controls go first, while their widgets still exist, so that no event of a widget
     // being destroyed reaches a handler.
     controls_.reset();
+}
+
+// Ctrl+L, which no line edit claims in any key scheme, as it goes to a browser's address bar.
+void FormWindow::SetExpressionLine(QLineEdit* line)
+{
+    auto* toTheLine = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    toTheLine->setContext(Qt::WindowShortcut);
+    connect(toTheLine, &QShortcut::activated, line, [line] {
+        line->setFocus(Qt::ShortcutFocusReason);
+        line->selectAll();
+    });
 }
 
 void FormWindow::setVisible(bool visible)

@@ -5,6 +5,8 @@
 #include <memory>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace tallyvex::ui {
 
 // A main window as designed, of either width: the form's procedures reach its controls through
@@ -23,6 +25,8 @@ public:
 
 protected:
     void SetFirstInTabOrder(QWidget* first) { firstInTabOrder_ = first; }
+    // The expression line, which its shortcut reaches from anywhere in the window.
+    void SetExpressionLine(QLineEdit* line);
 
 private:
     std::unique_ptr<FrmMainControls> controls_;

@@ -2,6 +2,7 @@
 
 #include "logic/value/value_views.h"
 #include "ui/designed_controls.h"
+#include "ui/expression_line_widget.h"
 #include "ui/twips.h"
 
 #include <cmath>
@@ -51,7 +52,8 @@ QByteArray Indexed(const char* name, int Index)
 FrmMain64Window::FrmMain64Window(QWidget* parent)
     : FormWindow(parent)
 {
-    resize(PixelsFromTwips(14430), PixelsFromTwips(5115));
+    constexpr int DesignHeight = 5115;
+    resize(PixelsFromTwips(14430), PixelsFromTwips(DesignHeight + ExpressionRowHeight));
     FrmMainControls& c = controls();
 
     AddDisplayModeOptions(this, c);
@@ -121,13 +123,15 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
     HeadOver(columns,
         { { AsciiView, "txtAscii" }, { ValueView, "txtLong" }, { FloatView, "txtFloat" } });
 
+    SetExpressionLine(AddExpressionLine(this, c, DesignHeight, FrameWidth));
+
     static constexpr const char* TabOrder[] = { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)",
         "txtByte(3)", "txtByte(4)", "txtByte(5)", "txtByte(6)", "txtByte(7)", "txtWord(3)",
         "txtWord(2)", "txtWord(1)", "txtWord(0)", "txtHalf(1)", "txtHalf(0)", "chkBit(0)",
         "txtLong", "optDec(0)", "optDec(1)", "optDec(2)", "cmdInvert", "cmdLshift", "cmdRshift",
         "cmdSet", "cmdClr", "txtAscii", "txtFloat", "cmdFloats(0)", "cmdFloats(1)", "cmdFloats(2)",
         "cmdSwap(3)", "cmdSwap(2)", "cmdSwap(1)", "cmdSwap(0)", "cmdSwap(5)", "cmdSwap(4)",
-        "cmdSwap(6)", "cmdSwap(7)" };
+        "cmdSwap(6)", "cmdSwap(7)", "txtExpression" };
     SetFirstInTabOrder(SetTabOrder(this, TabOrder));
 }
 

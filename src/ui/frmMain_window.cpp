@@ -1,6 +1,7 @@
 #include "ui/frmMain_window.h"
 
 #include "ui/designed_controls.h"
+#include "ui/expression_line_widget.h"
 #include "ui/picture_box.h"
 #include "ui/twips.h"
 
@@ -12,7 +13,8 @@ namespace tallyvex::ui {
 FrmMainWindow::FrmMainWindow(QWidget* parent)
     : FormWindow(parent)
 {
-    resize(PixelsFromTwips(7410), PixelsFromTwips(4245));
+    constexpr int DesignHeight = 4245;
+    resize(PixelsFromTwips(7410), PixelsFromTwips(DesignHeight + ExpressionRowHeight));
     FrmMainControls& c = controls();
 
     AddDisplayModeOptions(this, c);
@@ -33,16 +35,17 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
             + Heading(FloatView),
         "Characters, value and float", { 150, 3285, 7140, 885 });
 
-    // Below and to the right of the client area: only someone who enlarges the window sees them.
+    // Below and to the right of the client area, under the expression line: only someone who
+    // enlarges the window sees them.
     auto* label1 = new QLabel(QStringLiteral("I knew you would look !!!"), this);
     label1->setFont(DesignFont("MS Sans Serif", 24));
-    Place(label1, "Label1", { 1110, 4590, 5760, 705 });
+    Place(label1, "Label1", { 1110, 4590 + ExpressionRowHeight, 5760, 705 });
     auto* picture2 = new PictureBox(this);
     picture2->setAlignment(Qt::AlignCenter);
     picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture2->setAccessibleName(QStringLiteral("Picture"));
     picture2->setFocusPolicy(Qt::TabFocus);
-    Place(picture2, "Picture2", { 7545, 4425, 2340, 3555 });
+    Place(picture2, "Picture2", { 7545, 4425 + ExpressionRowHeight, 2340, 3555 });
 
     AddBitBox(bits, c, 0, 6780);
     AddBitText(bits, c, 6510);
@@ -70,12 +73,13 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     AddCharacters(columns, c, { 795, 320, 930, 360 });
     AddValue(columns, c, "32-bit value", { 2760, 320, 1575, 360 }, 3);
     AddFloat(columns, c, "Float", { 4950, 320, 1950, 360 }, { 4980, 5625, 6285 });
+    SetExpressionLine(AddExpressionLine(this, c, DesignHeight, 7140));
 
     static constexpr const char* TabOrder[] = { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)",
         "txtByte(3)", "txtWord(1)", "txtWord(0)", "chkBit(0)", "txtLong", "optDec(0)", "optDec(1)",
         "optDec(2)", "cmdInvert", "cmdLshift", "cmdRshift", "cmdSet", "cmdClr", "txtAscii",
         "txtFloat", "cmdFloats(0)", "cmdFloats(1)", "cmdFloats(2)", "cmdSwap(1)", "cmdSwap(0)",
-        "cmdSwap(2)", "cmdSwap(3)", "Picture2" };
+        "cmdSwap(2)", "cmdSwap(3)", "Picture2", "txtExpression" };
     SetFirstInTabOrder(SetTabOrder(this, TabOrder));
 }
 

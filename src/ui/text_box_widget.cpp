@@ -339,40 +339,9 @@ void TextBoxWidget::TypeInstead(std::int16_t KeyAscii)
     }
 }
 
-// The text's own edits are taken back first, as the line edit does; with none left, the keys
-// go to the value's history.
-bool TextBoxWidget::UndoOrRedo(const QKeyEvent& event)
-{
-    if (IsRedoKey(event)) {
-        if (isRedoAvailable())
-            redo();
-        else
-            Raise(owner_->RedoValue);
-        return true;
-    }
-    if (IsUndoKey(event)) {
-        if (isUndoAvailable())
-            undo();
-        else
-            Raise(owner_->UndoValue);
-        return true;
-    }
-    return false;
-}
-
-// Writing the text again, as it is, clears the line edit's undo history.
-void TextBoxWidget::ForgetTextHistory()
-{
-    if (!isUndoAvailable() && !isRedoAvailable())
-        return;
-    const int caret = cursorPosition();
-    Write(text());
-    setCursorPosition(caret);
-}
-
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (owner_ && UndoOrRedo(*event)) {
+    if (owner_ && UndoOrRedo(*this, *event, *owner_)) {
         event->accept();
         return;
     }
@@ -410,7 +379,7 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event)
     const std::int16_t KeyAscii = RaiseKeyPress(*typed);
     // Enter commits the field: the undo key then takes back the value, not the typing.
     if (*typed == Enter)
-        ForgetTextHistory();
+        ForgetTextHistory(*this, [this](const QString& text) { Write(text); });
     if (KeyAscii == *typed)
         QLineEdit::keyPressEvent(event);
     else

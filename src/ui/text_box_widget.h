@@ -93,9 +93,6 @@ private:
     std::int16_t RaiseKeyPress(std::int16_t typed);
     // Does what a KeyPress handler asked for in place of the typed character.
     void TypeInstead(std::int16_t KeyAscii);
-    // Handles the undo and redo keys; false for any other key.
-    bool UndoOrRedo(const QKeyEvent& event);
-    void ForgetTextHistory();
     // The pixels a text may take and still show whole.
     int Room();
     // The text as the owner's Paste handler leaves it, or nothing when the handler refuses it,

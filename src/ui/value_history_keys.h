@@ -3,8 +3,11 @@
 // The keys that undo and redo: Ctrl+Z undoes, and Ctrl+Shift+Z and Ctrl+Y redo, in every key
 // scheme of the toolkit, besides whatever the scheme itself calls Undo and Redo.
 
+#include "logic/contract/events.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QList>
 
 namespace tallyvex::ui {
@@ -59,6 +62,38 @@ inline bool IsRedoKey(const QKeyEvent& event)
 {
     return !detail::TypesACharacter(event)
         && (event.matches(QKeySequence::Redo) || detail::IsAmong(event, RedoKeys()));
+}
+
+// In a line of text, the line's own edits are taken back first, as the line edit does; with
+// none left, the keys raise the owner's UndoValue and RedoValue. False for any other key.
+template <class Owner> bool UndoOrRedo(QLineEdit& line, const QKeyEvent& event, Owner& owner)
+{
+    if (IsRedoKey(event)) {
+        if (line.isRedoAvailable())
+            line.redo();
+        else
+            Raise(owner.RedoValue);
+        return true;
+    }
+    if (IsUndoKey(event)) {
+        if (line.isUndoAvailable())
+            line.undo();
+        else
+            Raise(owner.UndoValue);
+        return true;
+    }
+    return false;
+}
+
+// Writing the text again, as it is, with `write` clears the line edit's undo history; the caret
+// stays.
+template <class Write> void ForgetTextHistory(QLineEdit& line, Write write)
+{
+    if (!line.isUndoAvailable() && !line.isRedoAvailable())
+        return;
+    const int caret = line.cursorPosition();
+    write(line.text());
+    line.setCursorPosition(caret);
 }
 
 } // namespace tallyvex::ui

@@ -1,6 +1,7 @@
 #include "ui/widget_controls.h"
 
 #include "logic/charset/single_byte_charset.h"
+#include "ui/expression_line_widget.h"
 #include "ui/text_box_widget.h"
 #include "ui/twips.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 namespace tallyvex::ui {
 
@@ -218,6 +220,58 @@ void TextBox::SetBackColor(Colour colour)
 void TextBox::SetFocus()
 {
     widget_->setFocus(Qt::OtherFocusReason);
+}
+
+// Expression box
+
+ExpressionBox::ExpressionBox(ExpressionLineWidget* widget, QLabel* result)
+    : widget_(widget)
+    , result_(result)
+{
+    widget_->SetOwner(this);
+    QObject::connect(widget_, &QLineEdit::textChanged, widget_, [this] { Raise(Change); });
+}
+
+ExpressionBox::~ExpressionBox()
+{
+    widget_->SetOwner(nullptr);
+    QObject::disconnect(widget_, &QLineEdit::textChanged, widget_, nullptr);
+}
+
+std::u32string ExpressionBox::Text() const
+{
+    return Utf32(widget_->text());
+}
+
+// Written as an edit of the user's would be, so that the undo key brings back the text it
+// replaced, as after Escape.
+void ExpressionBox::SetText(std::u32string_view text)
+{
+    widget_->selectAll();
+    widget_->insert(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ExpressionBox::SelectAll()
+{
+    widget_->selectAll();
+}
+
+void ExpressionBox::SetMaxLength(std::size_t characters)
+{
+    widget_->SetLongest(characters);
+}
+
+// A result too long for its label ends in an ellipsis there; the whole of it shows on hovering
+// and is the line's description for screen readers.
+void ExpressionBox::SetResult(std::string_view text)
+{
+    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString shown
+        = result_->fontMetrics().elidedText(whole, Qt::ElideRight, result_->width());
+    result_->setText(shown);
+    result_->setToolTip(
+        shown == whole ? QString() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal));
+    widget_->setAccessibleDescription(whole);
 }
 
 // Option button

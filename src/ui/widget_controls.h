@@ -14,6 +14,7 @@ class QRadioButton;
 
 namespace tallyvex::ui {
 
+class ExpressionLineWidget;
 class TextBoxWidget;
 
 QColor QColorOf(Colour colour);
@@ -75,6 +76,27 @@ public:
 
 private:
     TextBoxWidget* widget_;
+};
+
+// The line of expressions and the label of its result.
+class ExpressionBox final : public tallyvex::ExpressionBox
+{
+public:
+    ExpressionBox(ExpressionLineWidget* widget, QLabel* result);
+    ~ExpressionBox() override;
+
+    std::u32string Text() const override;
+    void SetText(std::u32string_view text) override;
+    void SelectAll() override;
+    void SetMaxLength(std::size_t characters) override;
+    void SetResult(std::string_view text) override;
+
+    ExpressionLineWidget* widget() const { return widget_; }
+    QLabel* result() const { return result_; }
+
+private:
+    ExpressionLineWidget* widget_;
+    QLabel* result_;
 };
 
 class OptionButton final : public tallyvex::OptionButton

@@ -67,6 +67,8 @@ const Named Controls[] = {
     { "Frame2", "Words" },
     { "Frame4", "Halves" },
     { "v", "Characters, value and double" },
+    { "txtExpression", "Expression" },
+    { "lblResult", "Result" },
 };
 
 TEST_F(Form64Test, EveryControlIsThereWithItsSpokenName)
@@ -135,9 +137,13 @@ TEST_F(Form64Test, LooksLikeThe32BitWindow)
     ExpectLabelsAndHeadingsFit(&window);
     const QImage first = Bit(0)->grab().toImage();
     EXPECT_EQ(first.pixelColor(first.rect().center()), QColor(128, 255, 255));
-    for (QLineEdit* field : window.findChildren<QLineEdit*>())
-        EXPECT_EQ(field->palette().color(QPalette::Base), QColor(128, 255, 255))
-            << field->objectName().toStdString();
+    // The views' fields; the expression line is no view.
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        if (field->objectName() != "txtExpression") {
+            EXPECT_EQ(field->palette().color(QPalette::Base), QColor(128, 255, 255))
+                << field->objectName().toStdString();
+        }
+    }
     // Each frame fits in the window, below the one above it.
     int below = 0;
     for (const char* name : { "Frame3", "Frame1", "Frame2", "Frame4", "v" }) {
@@ -374,7 +380,7 @@ TEST_F(Form64Test, CopiedLiteralsPasteBackWithTheKeys)
 }
 
 // The fields by rows, as in the 32-bit window: the bit text, the bytes, the words, the halves,
-// then the bit boxes and the bottom row with the buttons between them.
+// then the bit boxes and the bottom row with the buttons between them, and the expression line.
 TEST_F(Form64Test, TabVisitsTheFieldsByRowsAndComesRoundAgain)
 {
     QStringList order { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)", "txtByte(3)",
@@ -385,7 +391,7 @@ TEST_F(Form64Test, TabVisitsTheFieldsByRowsAndComesRoundAgain)
     order += { "txtLong", "optDec(0)", "cmdInvert", "cmdLshift", "cmdRshift", "cmdSet", "cmdClr",
         "txtAscii", "txtFloat", "cmdFloats(0)", "cmdFloats(1)", "cmdFloats(2)", "cmdSwap(3)",
         "cmdSwap(2)", "cmdSwap(1)", "cmdSwap(0)", "cmdSwap(5)", "cmdSwap(4)", "cmdSwap(6)",
-        "cmdSwap(7)" };
+        "cmdSwap(7)", "txtExpression" };
     ASSERT_EQ(QApplication::focusWidget(), Find(order.front()));
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {

@@ -43,6 +43,8 @@ TEST_F(FormTest, ScreenReadersNameEveryControl)
         { "Frame1", "Bytes" },
         { "Frame2", "Words" },
         { "Picture2", "Picture" },
+        { "txtExpression", "Expression" },
+        { "lblResult", "Result" },
     };
     for (const SpokenName& name : names)
         EXPECT_EQ(Spoken(Find(name.control)), name.spoken) << name.control;
@@ -58,7 +60,8 @@ TEST_F(FormTest, EveryWidgetHasItsOwnNameAndSomethingToSay)
         seen.insert(name);
         EXPECT_FALSE(Spoken(control).trimmed().isEmpty()) << name.toStdString();
     }
-    EXPECT_EQ(seen.size(), 31 + 2 * 32) << "the designed controls and the bit boxes and labels";
+    EXPECT_EQ(seen.size(), 31 + 2 + 2 * 32)
+        << "the designed controls, the expression line and its result, the bit boxes and labels";
 }
 
 } // namespace

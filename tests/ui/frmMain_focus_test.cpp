@@ -7,7 +7,8 @@ namespace tallyvex::testing {
 namespace {
 
 // The tab order of the design at start-up, with the bit boxes that Load adds right after
-// chkBit(0), and the option group as one stop at its selected button, "Hex".
+// chkBit(0), and the option group as one stop at its selected button, "Hex"; then the
+// expression line.
 QStringList TabOrder()
 {
     QStringList order { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)", "txtByte(3)",
@@ -16,7 +17,7 @@ QStringList TabOrder()
         order << QStringLiteral("chkBit(%1)").arg(i);
     order += { "txtLong", "optDec(0)", "cmdInvert", "cmdLshift", "cmdRshift", "cmdSet", "cmdClr",
         "txtAscii", "txtFloat", "cmdFloats(0)", "cmdFloats(1)", "cmdFloats(2)", "cmdSwap(1)",
-        "cmdSwap(0)", "cmdSwap(2)", "cmdSwap(3)", "Picture2" };
+        "cmdSwap(0)", "cmdSwap(2)", "cmdSwap(3)", "Picture2", "txtExpression" };
     return order;
 }
 

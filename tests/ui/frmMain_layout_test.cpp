@@ -46,8 +46,12 @@ std::vector<Design> WindowDesign()
         { "v", "frmMain",
             Spaces(21) + "Ascii" + Spaces(38) + "32 Bit Value" + Spaces(31) + "32 Bit IEEE Float",
             150, 3285, 7140, 885 },
-        { "Label1", "frmMain", "I knew you would look !!!", 1110, 4590, 5760, 705 },
-        { "Picture2", "frmMain", "", 7545, 4425, 2340, 3555 },
+        // The expression line's row is added below the design, and what the design hides below
+        // its client area moves down by as much.
+        { "txtExpression", "frmMain", "", 150, 4245, 7140, 360 },
+        { "lblResult", "frmMain", "", 210, 4635, 7080, 255 },
+        { "Label1", "frmMain", "I knew you would look !!!", 1110, 5310, 5760, 705 },
+        { "Picture2", "frmMain", "", 7545, 5145, 2340, 3555 },
         { "cmdLshift", "Frame3", "<<", -45, 735, 390, 285 },
         { "txtBits", "Frame3", "", 300, 735, 6510, 300 },
         { "cmdRshift", "Frame3", ">>", 6765, 750, 390, 285 },
@@ -131,7 +135,7 @@ TEST_F(LayoutTest, CaptionsAndHeadingsAreTheDesignsExactTexts)
 
 TEST_F(LayoutTest, ClientAreaHasTheDesignSizeInTheMiddleOfTheScreen)
 {
-    EXPECT_EQ(window.size(), QSize(494, 283));
+    EXPECT_EQ(window.size(), QSize(494, 331));
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 1)
         << "screen " << screen.width() << "x" << screen.height() << ", window at " << window.x()
@@ -145,8 +149,8 @@ TEST_F(LayoutTest, EnlargingTheWindowMovesNothingAndUncoversTheHiddenCorner)
     EXPECT_TRUE(label1->visibleRegion().isEmpty());
     EXPECT_TRUE(picture2->visibleRegion().isEmpty());
 
-    window.resize(700, 560);
-    EXPECT_EQ(window.size(), QSize(700, 560));
+    window.resize(700, 600);
+    EXPECT_EQ(window.size(), QSize(700, 600));
     ExpectEveryControlInItsPlace();
     EXPECT_EQ(label1->visibleRegion().boundingRect(), label1->rect());
     EXPECT_EQ(picture2->visibleRegion().boundingRect(), picture2->rect());

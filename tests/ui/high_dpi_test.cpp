@@ -15,7 +15,7 @@ TEST_F(FormTest, WindowIsDrawnAtTheScreensPixelRatio)
     EXPECT_EQ(window.devicePixelRatio(), scale);
     const QPixmap picture = window.grab();
     EXPECT_EQ(picture.size(), window.size() * scale);
-    EXPECT_EQ(window.size(), QSize(494, 283));
+    EXPECT_EQ(window.size(), QSize(494, 331));
     EXPECT_EQ(Field("txtLong")->geometry(), QRect(184, 21, 105, 24));
 }
 

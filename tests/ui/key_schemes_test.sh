@@ -2,7 +2,8 @@
 # The window's own keys under the desktop's key schemes: on an X server, as the generic X11
 # theme, GNOME and KDE bind them, where the offscreen platform of the other tests binds them as
 # Windows does (Ctrl+Y is Redo there, not in X11). Runs the tests of the keys that the window
-# claims for itself: undo and redo of the value, and a new window of the other width.
+# claims for itself: undo and redo of the value, a new window of the other width, and the
+# expression line's shortcut and keys.
 # Usage: key_schemes_test.sh FORM_TESTS
 set -eu
 if [ "${1:-}" != --on-display ]; then
@@ -12,5 +13,5 @@ tests=$2
 for theme in generic gnome kde; do
   echo "key scheme: $theme"
   QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=$theme "$tests" \
-    --gtest_filter='*Undo*:*undo*:OpenWindows*'
+    --gtest_filter='*Undo*:*undo*:OpenWindows*:ExpressionLine*'
 done

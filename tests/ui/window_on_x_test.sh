@@ -7,7 +7,7 @@ set -eu
 screen_width=1024
 screen_height=768
 client_width=494
-client_height=283
+client_height=331
 
 if [ "${1:-}" != --on-display ]; then
   exec "$(dirname "$0")/../with_x_server.sh" "${screen_width}x${screen_height}x24" "$0" --on-display "$@"

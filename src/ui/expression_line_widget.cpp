@@ -1,0 +1,120 @@
+#include "ui/expression_line_widget.h"
+
+#include "logic/contract/controls.h"
+#include "ui/value_history_keys.h"
+
+#include <limits>
+#include <optional>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace tallyvex::ui {
+
+namespace {
+
+// The code points of a text: a surrogate pair is one.
+std::size_t CodePoints(const QString& text)
+{
+    std::size_t count = 0;
+    for (const QChar unit : text)
+        count += unit.isLowSurrogate() ? 0 : 1;
+    return count;
+}
+
+// The line edit undoes an edit that leaves a text its validator calls invalid, whichever way it
+// came: typing, pasting, dropping or an input method.
+class AtMostLongest final : public QValidator
+{
+public:
+    explicit AtMostLongest(ExpressionLineWidget* line)
+        : QValidator(line)
+        , line_(line)
+    { }
+
+    State validate(QString& input, int&) const override
+    {
+        const std::size_t longest = line_->Longest();
+        const auto units = static_cast<std::size_t>(input.size());
+        // A code point is one or two units, so most texts need no counting.
+        if (units <= longest || (units <= 2 * longest && CodePoints(input) <= longest))
+            return Acceptable;
+        line_->RaiseRefused();
+        return Invalid;
+    }
+
+private:
+    ExpressionLineWidget* line_;
+};
+
+std::optional<KeyCode> KeyCodeOf(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyCode::Enter;
+    case Qt::Key_Escape:
+        return KeyCode::Escape;
+    case Qt::Key_Up:
+        return KeyCode::Up;
+    case Qt::Key_Down:
+        return KeyCode::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ExpressionLineWidget::ExpressionLineWidget(QWidget* parent)
+    : QLineEdit(parent)
+    , longest_(static_cast<std::size_t>(maxLength()))
+{
+    // The validator holds the limit: the line edit's own would cut a pasted text short.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new AtMostLongest(this));
+}
+
+void ExpressionLineWidget::RaiseRefused()
+{
+    if (owner_)
+        Raise(owner_->Refused);
+}
+
+bool ExpressionLineWidget::event(QEvent* event)
+{
+    // The undo and redo keys are the line's before they are any window shortcut's.
+    if (event->type() == QEvent::ShortcutOverride && owner_) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (IsUndoKey(key) || IsRedoKey(key)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void ExpressionLineWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (owner_ && UndoOrRedo(*this, *event, *owner_)) {
+        event->accept();
+        return;
+    }
+    const std::optional<KeyCode> code = owner_ ? KeyCodeOf(*event) : std::nullopt;
+    if (!code) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Enter applies the expression: the undo key then takes back the value, not the typing.
+    if (*code == KeyCode::Enter)
+        ForgetTextHistory(*this, [this](const QString& text) { setText(text); });
+    KeyCode key = *code;
+    Raise(owner_->KeyDown, key);
+    if (key == KeyCode::None)
+        event->accept();
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+} // namespace tallyvex::ui
