@@ -1,9 +1,10 @@
 // A long random session on the real window: clicks, mode changes, focus moves, keys, text from
-// an input method and pastes of hostile texts, checked after every step against a model of the
-// value. SOAK_STEPS and SOAK_SEED choose the length and the session; a failure names both and
-// the step.
+// an input method, pastes of hostile texts and expressions applied, checked after every step
+// against a model of the value. SOAK_STEPS and SOAK_SEED choose the length and the session; a
+// failure names both and the step.
 
 #include "logic/charset/single_byte_charset.h"
+#include "logic/expression/expression_evaluator.h"
 #include "logic/reading/field_readers.h"
 #include "logic/value/field_texts.h"
 #include "ui/form_fixture.h"
@@ -147,11 +148,17 @@ protected:
         return bits;
     }
 
-    // The text field that holds the focus, or an empty name.
+    // The view's field that holds the focus, or an empty name.
     QString FocusedField() const
     {
         QWidget* focus = QApplication::focusWidget();
-        return focus && qobject_cast<QLineEdit*>(focus) ? focus->objectName() : QString();
+        return focus && qobject_cast<ui::TextBoxWidget*>(focus) ? focus->objectName() : QString();
+    }
+
+    bool InTheLine() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->objectName() == "txtExpression";
     }
 
     TextBox& Box(const QString& field)
@@ -229,6 +236,12 @@ protected:
             const bool back = pick(2) == 1;
             Press(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
             return back ? "shift+tab" : "tab";
+        }
+        if (InTheLine())
+            return LineStep(random, action);
+        if (action >= 35 && action < 38) {
+            Press(Qt::Key_L, Qt::ControlModifier);
+            return "ctrl+l";
         }
         if (action < 45 || !editing) {
             const QString target = kFields[pick(std::size(kFields))];
@@ -309,8 +322,60 @@ protected:
         return what + " in " + field.toStdString();
     }
 
+    // Editing the expression line: only Enter, and the undo key with no typing of the line's to
+    // take back, change the value.
+    std::string LineStep(std::mt19937_64& random, std::size_t action)
+    {
+        const auto pick = [&](std::size_t count) {
+            return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+        };
+        QLineEdit* line = Field("txtExpression");
+        if (action < 60) {
+            static const std::u32string keys = U"x0123456789abfAF+-*/%<>&|^~!() '.,é€😀";
+            const char32_t key = keys[pick(keys.size())];
+            TypeCharacter(key);
+            return "type U+" + QString::number(key, 16).toStdString() + " in the line";
+        }
+        if (action < 68) {
+            const QList<uint> text = line->text().toUcs4();
+            const auto result = EvaluateExpression<Layout32>(
+                std::u32string(text.begin(), text.end()), expected_, mode_);
+            Press(Qt::Key_Return);
+            if (result.ok())
+                expected_ = result.value;
+            return "enter in the line";
+        }
+        if (action < 86) {
+            static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+                { Qt::Key_Escape, {} },
+                { Qt::Key_Up, {} },
+                { Qt::Key_Down, {} },
+                { Qt::Key_Backspace, {} },
+                { Qt::Key_Left, Qt::ShiftModifier },
+                { Qt::Key_Home, {} },
+                { Qt::Key_A, Qt::ControlModifier },
+                { Qt::Key_Z, Qt::ControlModifier },
+                { Qt::Key_X, Qt::ControlModifier },
+            };
+            const auto& [key, modifiers] = keys[pick(std::size(keys))];
+            const bool undoesTheValue
+                = key == Qt::Key_Z && modifiers == Qt::ControlModifier && !line->isUndoAvailable();
+            Press(key, modifiers);
+            if (undoesTheValue)
+                expected_ = Value();
+            return QKeySequence(key | modifiers).toString().toStdString() + " in the line";
+        }
+        const QStringList& texts = HostileTexts();
+        const qsizetype index
+            = static_cast<qsizetype>(pick(static_cast<std::size_t>(texts.size())));
+        QApplication::clipboard()->setText(texts[index]);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        return "paste hostile text " + std::to_string(index) + " in the line";
+    }
+
     void ExpectTheModel(const std::string& step)
     {
+        EXPECT_LE(Field("txtExpression")->text().toUcs4().size(), LongestExpression) << step;
         EXPECT_TRUE(window.isVisible()) << step;
         EXPECT_EQ(Value(), expected_) << step;
         const QString focused = FocusedField();
