@@ -119,7 +119,7 @@ CommandLineValueOf<std::uint64_t> ReadExpression(
         = mode && TraitsOf(*mode).isSigned ? DisplayMode::Signed : DisplayMode::Unsigned;
     const auto result = EvaluateExpression<Layout>(text, std::nullopt, arithmetic);
     if (!result.ok())
-        return { 0, "at character " + std::to_string(result.position + 1) + ": " + result.error };
+        return { 0, ErrorAtCharacter(result) };
     return { result.value, {} };
 }
 

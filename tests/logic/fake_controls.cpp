@@ -219,6 +219,98 @@ void FakeTextBox::PasteText(std::string_view text)
         ReplaceSelection(CodesOfUtf8(pasted.text));
 }
 
+// Expression box
+
+// As a text box's: the same text again changes nothing, and the program's write ends the
+// text's own history.
+void FakeExpressionBox::SetText(std::u32string_view text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    earlierTexts_.clear();
+    undoneTexts_.clear();
+    selStart_ = text_.size();
+    selLength_ = 0;
+    Raise(Change);
+}
+
+void FakeExpressionBox::SelectAll()
+{
+    selStart_ = 0;
+    selLength_ = text_.size();
+}
+
+void FakeExpressionBox::ReplaceSelection(std::u32string_view characters)
+{
+    if (text_.size() - selLength_ + characters.size() > maxLength_) {
+        Raise(Refused);
+        return;
+    }
+    std::u32string text = text_;
+    text.replace(selStart_, selLength_, characters);
+    selStart_ += characters.size();
+    selLength_ = 0;
+    if (text == text_)
+        return;
+    earlierTexts_.push_back(std::exchange(text_, std::move(text)));
+    undoneTexts_.clear();
+    Raise(Change);
+}
+
+void FakeExpressionBox::Type(std::u32string_view characters)
+{
+    for (const char32_t character : characters)
+        ReplaceSelection(std::u32string_view(&character, 1));
+}
+
+void FakeExpressionBox::PressDelete()
+{
+    if (selLength_ == 0)
+        selLength_ = std::min<std::size_t>(1, text_.size() - selStart_);
+    ReplaceSelection({});
+}
+
+void FakeExpressionBox::PasteText(std::u32string_view text)
+{
+    ReplaceSelection(text);
+}
+
+// Enter ends the text's own history, as in a text box, whatever KeyDown makes of it.
+void FakeExpressionBox::Press(KeyCode key)
+{
+    if (key == KeyCode::Enter) {
+        earlierTexts_.clear();
+        undoneTexts_.clear();
+    }
+    Raise(KeyDown, key);
+}
+
+void FakeExpressionBox::TakeBack(std::vector<std::u32string>& from, std::vector<std::u32string>& to)
+{
+    to.push_back(std::exchange(text_, from.back()));
+    from.pop_back();
+    selStart_ = text_.size();
+    selLength_ = 0;
+    Raise(Change);
+}
+
+void FakeExpressionBox::PressUndo()
+{
+    if (earlierTexts_.empty())
+        Raise(UndoValue);
+    else
+        TakeBack(earlierTexts_, undoneTexts_);
+}
+
+void FakeExpressionBox::PressRedo()
+{
+    if (undoneTexts_.empty())
+        Raise(RedoValue);
+    else
+        TakeBack(undoneTexts_, earlierTexts_);
+}
+
 // Option button
 
 FakeOptionButton::FakeOptionButton(
@@ -309,6 +401,9 @@ FakeFrmMain::FakeFrmMain(int bits)
     c.txtLong = field("txtLong");
     c.txtAscii = field("txtAscii");
     c.txtFloat = field("txtFloat");
+    auto expression = std::make_unique<FakeExpressionBox>(state_, "txtExpression");
+    expression_ = expression.get();
+    c.txtExpression = std::move(expression);
 }
 
 void FakeFrmMain::Show()
@@ -348,6 +443,11 @@ FakeLabel& FakeFrmMain::BitNumber(int Index) const
 FakeOptionButton& FakeFrmMain::Option(int Index) const
 {
     return *modes_.at(static_cast<std::size_t>(Index));
+}
+
+FakeExpressionBox& FakeFrmMain::Expression() const
+{
+    return *expression_;
 }
 
 } // namespace tallyvex::testing

@@ -165,6 +165,52 @@ private:
     std::vector<std::string> undoneTexts_;
 };
 
+// The line of expressions, in Unicode characters. The user's edits are refused whole beyond
+// MaxLength; the keys it reports go to KeyDown first, and the line itself has no use for them.
+class FakeExpressionBox final : public ExpressionBox, public FakeControl
+{
+public:
+    using FakeControl::FakeControl;
+
+    std::u32string Text() const override { return text_; }
+    void SetText(std::u32string_view text) override;
+    void SelectAll() override;
+    void SetMaxLength(std::size_t characters) override { maxLength_ = characters; }
+    void SetResult(std::string_view text) override { result_ = text; }
+
+    // Types the characters one at a time at the caret, over the selection.
+    void Type(std::u32string_view characters);
+    // Pastes the text over the selection, or at the caret, as one edit.
+    void PasteText(std::u32string_view text);
+    // The Delete key: deletes the selection, or the character after the caret.
+    void PressDelete();
+    // Enter, Escape, Up or Down: KeyDown first, with the selection left as it is.
+    void Press(KeyCode key);
+    // The undo and redo keys, as a text box's (FakeTextBox).
+    void PressUndo();
+    void PressRedo();
+
+    const std::string& Result() const { return result_; }
+    std::size_t SelStart() const { return selStart_; }
+    std::size_t SelLength() const { return selLength_; }
+    std::size_t MaxLength() const { return maxLength_; }
+
+private:
+    // A user's edit: replaces the selection with `characters` unless the text would grow past
+    // MaxLength, leaves the caret after them, and raises Change if the text changed.
+    void ReplaceSelection(std::u32string_view characters);
+    // Takes a text from one of the histories back, keeping the current one in the other.
+    void TakeBack(std::vector<std::u32string>& from, std::vector<std::u32string>& to);
+
+    std::u32string text_;
+    std::size_t selStart_ = 0;
+    std::size_t selLength_ = 0;
+    std::size_t maxLength_ = std::u32string::npos;
+    std::string result_;
+    std::vector<std::u32string> earlierTexts_;
+    std::vector<std::u32string> undoneTexts_;
+};
+
 class FakeOptionButton final : public OptionButton, public FakeControl
 {
 public:
@@ -211,6 +257,7 @@ public:
     FakeCheckBox& Bit(int Index) const;
     FakeLabel& BitNumber(int Index) const;
     FakeOptionButton& Option(int Index) const;
+    FakeExpressionBox& Expression() const;
     const FakeControl* Focused() const { return state_.focused; }
     // The undo and redo keys where no text box takes them.
     void PressUndo() { Raise(controls_.UndoValue); }
@@ -223,6 +270,7 @@ private:
     FrmMainControls controls_;
     std::vector<FakeTextBox*> fields_;
     std::vector<FakeCommandButton*> buttons_;
+    FakeExpressionBox* expression_ = nullptr;
 };
 
 } // namespace tallyvex::testing

@@ -53,6 +53,12 @@ template <typename Value> struct ExpressionResult
     bool ok() const { return error.empty(); }
 };
 
+// Where an expression went wrong and why, as the user is told it: the first character is 1.
+template <typename Value> std::string ErrorAtCharacter(const ExpressionResult<Value>& result)
+{
+    return "at character " + std::to_string(result.position + 1) + ": " + result.error;
+}
+
 // Computes `text`, whose characters are Unicode code points, on a value of `Layout`'s width.
 // `x` is the current value, or nothing where there is none: then `x` is an unknown name.
 // `mode` says whether / % and >> are signed.

@@ -1,6 +1,7 @@
 #include "logic/form/frmMain.h"
 
 #include "logic/details/bit_details.h"
+#include "logic/expression/expression_evaluator.h"
 #include "logic/value/value_layout.h"
 
 #include <iterator>
@@ -20,6 +21,7 @@ FrmMainOf<L>::FrmMainOf(FrmMainControls& controls)
     , txtAscii(*controls.txtAscii)
     , txtFloat(*controls.txtFloat)
     , optDec(controls.optDec)
+    , txtExpression(*controls.txtExpression)
 {
     ConnectEvents();
 }
@@ -62,6 +64,10 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
     txtAscii.KeyPress = [this](std::int16_t& KeyAscii) { txtAscii_KeyPress(KeyAscii); };
     txtFloat.KeyPress = [this](std::int16_t& KeyAscii) { txtFloat_KeyPress(KeyAscii); };
     txtBits.KeyPress = [this](std::int16_t& KeyAscii) { txtBits_KeyPress(KeyAscii); };
+
+    txtExpression.Change = [this] { txtExpression_Change(); };
+    txtExpression.KeyDown = [this](KeyCode& key) { txtExpression_KeyDown(key); };
+    txtExpression.Refused = [this] { txtExpression_Refused(); };
 
     // Each command is one step, named as its button is captioned.
     form_.cmdSet->Click = [this] { AsOneStep("Set", [this] { cmdSet_Click(); }); };
@@ -126,6 +132,8 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
         fields->UndoValue = [this](int) { UndoValue(); };
         fields->RedoValue = [this](int) { RedoValue(); };
     }
+    txtExpression.UndoValue = undo;
+    txtExpression.RedoValue = redo;
 }
 
 // The window holds bit 0's box and number; the others are made here as copies of them, each
@@ -148,6 +156,7 @@ template <typename L> void FrmMainOf<L>::Form_Load()
         lblBit(i).SetCaption(std::to_string(i));
         DescribeBit(i);
     }
+    txtExpression.SetMaxLength(LongestExpression);
     RecalcFromBits();
     Settled = BitsValue();
 }

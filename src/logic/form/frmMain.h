@@ -36,6 +36,7 @@
 //     focus become one step of the value's history (frmMain_history.cpp), which Ctrl+Z takes
 //     back once the field's own text has nothing left to undo.
 
+#include "logic/expression/expression_recall.h"
 #include "logic/form/frmMain_controls.h"
 #include "logic/value/display_mode.h"
 #include "logic/value/value_history.h"
@@ -140,6 +141,9 @@ private:
     void txtFloat_Change();
     // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
     void WriteBits(int first, int count, std::uint64_t pattern);
+    // Ends a write of the procedures' own; when the outermost ends, the expression's result
+    // follows the value it left.
+    void EndWrite();
 
     // Keystroke rules (frmMain_keys.cpp)
     void txtByte_KeyPress(int Index, std::int16_t& KeyAscii);
@@ -174,6 +178,17 @@ private:
     void AsOneStep(std::string description, const std::function<void()>& command);
     // Writes a value taken from the history, which is no new step, and shows it in every view.
     void ShowFromHistory(Value value);
+
+    // The line of expressions (frmMain_expression.cpp): its result follows the value and the
+    // mode; Enter writes the result into the bits as one step.
+    void txtExpression_Change();
+    void txtExpression_KeyDown(KeyCode& key);
+    void txtExpression_Refused();
+    void ShowExpressionResult();
+    void ApplyExpression();
+    void RecallExpression(KeyCode key);
+    // Writes `text` as the line's result unless it shows already.
+    void ShowResult(std::string text);
 
     // Details on hover and for screen readers, copying as code, pasting literals
     // (frmMain_details_and_clipboard.cpp)
@@ -210,6 +225,7 @@ private:
     TextBox& txtAscii;
     TextBox& txtFloat;
     ControlArray<OptionButton>& optDec;
+    ExpressionBox& txtExpression;
 
     bool Recalculating = false;
     // Set while the procedures write bit boxes themselves, so that only a box the user clicks
@@ -231,6 +247,13 @@ private:
         Value bits;
     };
     std::optional<ExactPaste> PastedFloatBits;
+    // The line's text, kept here so that a refresh asks the line for nothing, and the result
+    // it shows.
+    std::u32string ExpressionText;
+    std::string ShownResult;
+    ExpressionRecall Recall;
+    // Set while an expression brought back is written into the line: that is no edit.
+    bool ShowingRecalled = false;
 };
 
 // The design's window, and the wider one.

@@ -23,7 +23,7 @@ void FrmMainOf<L>::AsOneStep(std::string description, const std::function<void()
 {
     ++WritingBits;
     command();
-    --WritingBits;
+    EndWrite();
     RecordStep(std::move(description));
 }
 

@@ -48,6 +48,9 @@ template <typename L> void FrmMainOf<L>::RecalcFromBits()
     BinToAscii(value, mode);
     BinToFloat(value, mode);
     Recalculating = false;
+    // Within a write of the procedures' own, the result follows once it ends (EndWrite).
+    if (WritingBits == 0 && !ExpressionText.empty())
+        ShowExpressionResult();
 }
 
 // A locked field keeps its text as the user typed it, and costs no formatting.

@@ -13,7 +13,15 @@ template <typename L> void FrmMainOf<L>::WriteBits(int first, int count, std::ui
     ++WritingBits;
     for (int i = 0; i < count; ++i)
         chkBit(first + i).SetValue(static_cast<int>((pattern >> i) & 1u));
-    --WritingBits;
+    EndWrite();
+}
+
+// The bits' boxes each refreshed the views as they changed; the expression is evaluated once,
+// on the value the whole write left. An empty line costs this branch alone.
+template <typename L> void FrmMainOf<L>::EndWrite()
+{
+    if (--WritingBits == 0 && !ExpressionText.empty())
+        ShowExpressionResult();
 }
 
 // Bytes and words take the low bits of the two's complement: -1 sets them all.

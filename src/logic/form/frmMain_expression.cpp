@@ -1,0 +1,96 @@
+#include "logic/expression/expression_evaluator.h"
+#include "logic/form/frmMain.h"
+#include "logic/value/value_layout.h"
+
+#include <utility>
+
+namespace tallyvex {
+
+// The result is shown as the value field shows the value, with the prefix that makes it read
+// back as the same value when pasted into the line: "= 0x0000FF00", "= 65280", "= -1".
+template <typename L> void FrmMainOf<L>::ShowExpressionResult()
+{
+    if (ExpressionText.empty()) {
+        ShowResult({});
+        return;
+    }
+    const DisplayMode mode = GetOption();
+    const auto result = EvaluateExpression<L>(ExpressionText, BitsValue(), mode);
+    if (!result.ok()) {
+        ShowResult("\u2014 " + ErrorAtCharacter(result));
+        return;
+    }
+    ShowResult(
+        "= " + std::string(TraitsOf(mode).cPrefix) + ViewCodes<L>(result.value, ValueView, mode));
+}
+
+template <typename L> void FrmMainOf<L>::ShowResult(std::string text)
+{
+    if (text == ShownResult)
+        return;
+    ShownResult = std::move(text);
+    txtExpression.SetResult(ShownResult);
+}
+
+template <typename L> void FrmMainOf<L>::txtExpression_Change()
+{
+    ExpressionText = txtExpression.Text();
+    if (!ShowingRecalled)
+        Recall.Reset();
+    ShowExpressionResult();
+}
+
+template <typename L> void FrmMainOf<L>::txtExpression_KeyDown(KeyCode& key)
+{
+    switch (key) {
+    case KeyCode::Enter:
+        ApplyExpression();
+        break;
+    case KeyCode::Escape:
+        txtExpression.SetText(U"");
+        Recall.Reset();
+        break;
+    case KeyCode::Up:
+    case KeyCode::Down:
+        RecallExpression(key);
+        break;
+    case KeyCode::None:
+        return;
+    }
+    key = KeyCode::None;
+}
+
+// The whole text is selected afterwards, so that Enter again applies it again to the value it
+// made, and typing replaces it. An expression in error changes nothing: the result says why.
+template <typename L> void FrmMainOf<L>::ApplyExpression()
+{
+    if (ExpressionText.empty())
+        return;
+    const auto result = EvaluateExpression<L>(ExpressionText, BitsValue(), GetOption());
+    if (!result.ok())
+        return;
+    AsOneStep("Expression", [this, &result] { WriteBits(0, L::bits, result.value); });
+    Recall.Remember(ExpressionText);
+    txtExpression.SelectAll();
+}
+
+template <typename L> void FrmMainOf<L>::RecallExpression(KeyCode key)
+{
+    const auto recalled = key == KeyCode::Up ? Recall.Earlier(ExpressionText) : Recall.Later();
+    if (!recalled)
+        return;
+    ShowingRecalled = true;
+    txtExpression.SetText(*recalled);
+    ShowingRecalled = false;
+}
+
+template <typename L> void FrmMainOf<L>::txtExpression_Refused()
+{
+    ShowResult("\u2014 nothing pasted: the expression would be longer than "
+        + std::to_string(LongestExpression) + " characters");
+}
+
+template class FrmMainOf<Layout32>;
+template class FrmMainOf<Layout64>;
+
+} // namespace tallyvex
