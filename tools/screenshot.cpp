@@ -1,7 +1,8 @@
 // Renders the window, holding the value 0x41424344, into PNG files, at scale 1 and 2, and once
 // enlarged so that the hidden label and picture show; then, at scale 1 and 2, the widest texts
-// the fields show; then the 64-bit window, holding 0xDEADBEEFCAFEBABE and then its widest
-// texts, at scale 1 and 2: `tallyvex_screenshot [FOLDER]`.
+// the fields show, and the expression line with a result and with an error; then the 64-bit
+// window, holding 0xDEADBEEFCAFEBABE, then its widest texts and an expression, at scale 1 and
+// 2: `tallyvex_screenshot [FOLDER]`.
 
 #include "logic/form/frmMain.h"
 #include "ui/frmMain64_window.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
@@ -69,6 +71,17 @@ bool SaveAtBothScales(QWidget& window, const QDir& folder, const QString& name)
         && Save(window, 2, folder.filePath(name + "@2x.png"));
 }
 
+// The window with `expression` typed into its line, and the line left empty again.
+bool SaveWithExpression(
+    QWidget& window, const QDir& folder, const QString& name, const QString& expression)
+{
+    auto* line = window.findChild<QLineEdit*>(QStringLiteral("txtExpression"));
+    line->setText(expression);
+    const bool saved = SaveAtBothScales(window, folder, name);
+    line->clear();
+    return saved;
+}
+
 bool Save64(const QDir& folder)
 {
     tallyvex::ui::FrmMain64Window window;
@@ -80,7 +93,10 @@ bool Save64(const QDir& folder)
         form.ShowGivenValue(worst.value, worst.mode);
         saved = saved && SaveAtBothScales(window, folder, QString::fromLatin1(worst.name));
     }
-    return saved;
+    form.ShowGivenValue(0xDEADBEEFCAFEBABE, tallyvex::DisplayMode::Hex);
+    return saved
+        && SaveWithExpression(window, folder, QStringLiteral("tallyvex64-expression"),
+            QStringLiteral("rol(x, 8) ^ 0xFF"));
 }
 
 } // namespace
@@ -113,5 +129,12 @@ int main(int argc, char* argv[])
         const QString name = QString::fromLatin1(worst.name);
         saved = saved && SaveAtBothScales(window, folder, name);
     }
+    Show(form, window, 0x41424344, 0);
+    // An error whose reason is too long for the row ends in an ellipsis.
+    saved = saved
+        && SaveWithExpression(
+            window, folder, QStringLiteral("tallyvex-expression"), QStringLiteral("x & 0xFF00FF00"))
+        && SaveWithExpression(window, folder, QStringLiteral("tallyvex-expression-error"),
+            QStringLiteral("(x & FF00FF00) | popcount(x) << 24 | ctz(x ^ ABCDEF)"));
     return saved && Save64(folder) ? 0 : 1;
 }
