@@ -114,6 +114,46 @@ void BM_Keystroke64(benchmark::State& state, Paint paint)
 BENCHMARK_CAPTURE(BM_Keystroke64, without_paint, Paint::No)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Keystroke64, with_paint, Paint::Yes)->UseManualTime();
 
+// One key into the expression line, which holds the focus: the last digit of a mask typed,
+// 0 and F in turn, so that every key changes the result that shows under the line.
+template <class Shown> void ExpressionKeystroke(benchmark::State& state, Paint paint)
+{
+    Shown shown;
+    shown.SetBitsQuietly(static_cast<typename Shown::Value>(SomeValue64));
+    auto* line = shown.template Find<QLineEdit>(QStringLiteral("txtExpression"));
+    QTest::keyClick(line, Qt::Key_L, Qt::ControlModifier);
+    bool zero = false;
+    shown.Measure(
+        state,
+        [&] {
+            zero = !zero;
+            line->setText(QStringLiteral("x & 0xFF00FF0"));
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            QTest::keyClick(line, zero ? '0' : 'F');
+            if (paint == Paint::Yes)
+                PaintWhatChanged();
+        });
+    if (line->text() != (zero ? "x & 0xFF00FF00" : "x & 0xFF00FF0F")
+        || !line->accessibleDescription().startsWith("= 0x"))
+        state.SkipWithError("the key did not reach the line's result");
+}
+
+void BM_ExpressionKeystroke(benchmark::State& state, Paint paint)
+{
+    ExpressionKeystroke<ShownForm>(state, paint);
+}
+BENCHMARK_CAPTURE(BM_ExpressionKeystroke, without_paint, Paint::No)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ExpressionKeystroke, with_paint, Paint::Yes)->UseManualTime();
+
+void BM_ExpressionKeystroke64(benchmark::State& state, Paint paint)
+{
+    ExpressionKeystroke<ShownForm64>(state, paint);
+}
+BENCHMARK_CAPTURE(BM_ExpressionKeystroke64, without_paint, Paint::No)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ExpressionKeystroke64, with_paint, Paint::Yes)->UseManualTime();
+
 // A command from a shown value, and the paint that follows it. The button is clicked as the
 // keyboard does it, without the pressed look that a mouse click paints twice on its own.
 void BM_Command(benchmark::State& state, const char* button, std::uint32_t from, std::uint32_t to)
