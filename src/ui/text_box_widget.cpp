@@ -403,6 +403,9 @@ void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event)
         if (!typed)
             continue;
         const std::int16_t KeyAscii = RaiseKeyPress(*typed);
+        // Enter commits the field as the key does.
+        if (*typed == Enter)
+            ForgetTextHistory(*this, [this](const QString& text) { Write(text); });
         if (KeyAscii == *typed && KeyAscii != Enter && KeyAscii != Backspace)
             insert(QString::fromUcs4(&character, 1));
         else

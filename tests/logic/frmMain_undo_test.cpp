@@ -47,9 +47,9 @@ protected:
 using Layouts = ::testing::Types<Layout32, Layout64>;
 TYPED_TEST_SUITE(FormUndoTest, Layouts);
 
-// Random clicks, commands, field edits left by Tab or ended by Enter, and mode changes: each
-// step taken back lands on the value before it, in reverse order, and redoing them all lands on
-// the last value; a mode change is no step.
+// Random clicks, commands, field edits left by Tab or ended by Enter, expressions applied and
+// mode changes: each step taken back lands on the value before it, in reverse order, and redoing
+// them all lands on the last value; a mode change is no step.
 TYPED_TEST(FormUndoTest, UndoWalksBackEveryChangeAndRedoWalksForward)
 {
     const auto fields = this->NumberFields();
@@ -63,7 +63,7 @@ TYPED_TEST(FormUndoTest, UndoWalksBackEveryChangeAndRedoWalksForward)
         // The values after each step, the first value first.
         std::vector<typename TestFixture::Bits> values { this->Value() };
         for (int op = 0; op < 60; ++op) {
-            switch (pick(5)) {
+            switch (pick(6)) {
             case 0:
                 this->ClickBit(static_cast<int>(pick(TypeParam::bits)));
                 break;
@@ -77,6 +77,17 @@ TYPED_TEST(FormUndoTest, UndoWalksBackEveryChangeAndRedoWalksForward)
                 this->TypeOver(field, keys);
                 if (pick(2) == 0)
                     this->Type(field, "\r");
+                this->LeaveFields();
+                break;
+            }
+            case 4: {
+                static const std::u32string expressions[]
+                    = { U"x << 3", U"x ^ 0xF0F0", U"x + 1000", U"rol(x, 5)", U"-x", U"x & ~0xFF" };
+                FakeExpressionBox& line = this->window.Expression();
+                line.TakeFocus();
+                line.SelectAll();
+                line.Type(expressions[pick(std::size(expressions))]);
+                line.Press(KeyCode::Enter);
                 this->LeaveFields();
                 break;
             }

@@ -1,5 +1,7 @@
 #include "ui/form_fixture.h"
 
+#include <QInputMethodEvent>
+
 namespace tallyvex::testing {
 namespace {
 
@@ -45,6 +47,25 @@ TEST_F(FormTest, CtrlZAfterEnterUndoesTheValue)
     EXPECT_EQ(Value(), 0x12u);
     EXPECT_EQ(TextOf("txtWord(0)"), "0012");
     ExpectViewsAgreeWithTheBits();
+}
+
+// An Enter that an input method commits ends the text's history as the key does, even where
+// the field already shows its canonical text and Enter rewrites nothing.
+TEST_F(FormTest, CtrlZAfterAnEnterFromAnInputMethodUndoesTheValue)
+{
+    ClickOption(DisplayMode::Hex);
+    // Typed in two runs, which the line edit would take back one at a time.
+    TypeOver("txtWord(0)", "00");
+    QTest::keyClick(Field("txtWord(0)"), Qt::Key_Left);
+    QTest::keyClick(Field("txtWord(0)"), Qt::Key_End);
+    QTest::keyClicks(Field("txtWord(0)"), "12");
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("\r"));
+    QApplication::sendEvent(Field("txtWord(0)"), &committed);
+    EXPECT_EQ(Value(), 0x12u);
+    QTest::keyClick(Field("txtWord(0)"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Value(), 0u);
+    EXPECT_EQ(TextOf("txtWord(0)"), "0000");
 }
 
 // Both redo keys, in a field and with the focus on a button; Ctrl+Z from a button.
