@@ -2,9 +2,11 @@
 
 #include "logic/contract/controls.h"
 #include "ui/value_history_keys.h"
+#include "ui/window_entries.h"
 
 #include <limits>
 #include <optional>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -115,6 +117,16 @@ void ExpressionLineWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
     else
         QLineEdit::keyPressEvent(event);
+}
+
+// The line edit's own menu, whose Paste the length limit guards as it does the key's, and the
+// window's entries after it.
+void ExpressionLineWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    AddWindowEntries(*menu, *window());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace tallyvex::ui

@@ -6,6 +6,7 @@
 #include "ui/text_box_accessible.h"
 #include "ui/value_history_keys.h"
 #include "ui/widget_controls.h"
+#include "ui/window_entries.h"
 
 #include <optional>
 #include <QAccessible>
@@ -226,11 +227,7 @@ QMenu* TextBoxWidget::CreateContextMenu()
     menu->addSeparator();
     copyEntry("Copy as C/C++ literal", "copy-c-literal", &TextBox::CopyLiteral);
     copyEntry("Copy all views", "copy-all-views", &TextBox::CopyViews);
-    // The window's own entries, such as opening a window of the other width.
-    if (const QList<QAction*> windowEntries = window()->actions(); !windowEntries.isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(windowEntries);
-    }
+    AddWindowEntries(*menu, *window());
     return menu;
 }
 

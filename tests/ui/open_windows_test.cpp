@@ -136,6 +136,15 @@ TEST(OpenWindows, MenusOfferUndoAndRedoOfTheValueByName)
     EXPECT_EQ(entries["redo-value"]->text().section('\t', 0, 0), QStringLiteral("Redo Invert"));
     entries["redo-value"]->trigger();
     EXPECT_EQ(TextOf(narrow, "txtLong"), QStringLiteral("FFFFFFF0"));
+
+    // The expression line's menu has them too, and names an expression applied.
+    auto* line = narrow.findChild<QLineEdit*>(QStringLiteral("txtExpression"));
+    line->setFocus();
+    QTest::keyClicks(line, "x + 1");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(TextOf(narrow, "txtLong"), QStringLiteral("FFFFFFF1"));
+    entries = HistoryEntriesOfMenu(narrow, "txtExpression");
+    EXPECT_EQ(entries["undo-value"]->text().section('\t', 0, 0), QStringLiteral("Undo Expression"));
 }
 
 } // namespace
