@@ -86,14 +86,8 @@ void ExpressionLineWidget::RaiseRefused()
 
 bool ExpressionLineWidget::event(QEvent* event)
 {
-    // The undo and redo keys are the line's before they are any window shortcut's.
-    if (event->type() == QEvent::ShortcutOverride && owner_) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (IsUndoKey(key) || IsRedoKey(key)) {
-            event->accept();
-            return true;
-        }
-    }
+    if (owner_ && ClaimUndoAndRedoKeys(*event))
+        return true;
     return QLineEdit::event(event);
 }
 

@@ -138,15 +138,8 @@ QString TextBoxWidget::Details() const
 
 bool TextBoxWidget::event(QEvent* event)
 {
-    // The undo and redo keys are the field's before they are any window shortcut's: the field
-    // decides whether they go to its text or to the value.
-    if (event->type() == QEvent::ShortcutOverride && owner_) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (IsUndoKey(key) || IsRedoKey(key)) {
-            event->accept();
-            return true;
-        }
-    }
+    if (owner_ && ClaimUndoAndRedoKeys(*event))
+        return true;
     if (event->type() != QEvent::ToolTip)
         return QLineEdit::event(event);
     if (!ShowDetails(static_cast<QHelpEvent*>(event)->globalPos()))

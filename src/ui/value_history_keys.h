@@ -64,6 +64,19 @@ inline bool IsRedoKey(const QKeyEvent& event)
         && (event.matches(QKeySequence::Redo) || detail::IsAmong(event, RedoKeys()));
 }
 
+// A line claims the undo and redo keys before any window shortcut: it decides whether they go
+// to its own text or to the value. True when `event` asked for one of them, now accepted.
+inline bool ClaimUndoAndRedoKeys(QEvent& event)
+{
+    if (event.type() != QEvent::ShortcutOverride)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (!IsUndoKey(key) && !IsRedoKey(key))
+        return false;
+    event.accept();
+    return true;
+}
+
 // In a line of text, the line's own edits are taken back first, as the line edit does; with
 // none left, the keys raise the owner's UndoValue and RedoValue. False for any other key.
 template <class Owner> bool UndoOrRedo(QLineEdit& line, const QKeyEvent& event, Owner& owner)
