@@ -43,16 +43,14 @@ TYPED_TEST(FormExpressionTest, TheResultShowsTheValueAsTheValueFieldDoesAndReads
         { U"x", DisplayMode::Unsigned, 0xFF00, "= 65280" },
         { U"x - 1", DisplayMode::Signed, 0, "= -1" },
         { U"x - 1", DisplayMode::Unsigned, 0, wide ? "= 18446744073709551615" : "= 4294967295" },
-        { U"x << (bits - 1)", DisplayMode::Signed, 1, nullptr },
+        { wide ? U"x << 63" : U"x << 31", DisplayMode::Signed, 1,
+            wide ? "= -9223372036854775808" : "= -2147483648" },
         { U"x >> 1", DisplayMode::Signed, Bits(-4), "= -2" },
         { U"x >> 1", DisplayMode::Hex, Bits(-4), wide ? "= 0x7FFFFFFFFFFFFFFE" : "= 0x7FFFFFFE" },
     };
     for (const auto& each : cases) {
-        std::u32string text = each.text;
-        const std::string most = wide ? "= -9223372036854775808" : "= -2147483648";
-        if (const auto at = text.find(U"bits"); at != std::u32string::npos)
-            text.replace(at, 4, wide ? U"63 + 1" : U"31 + 1");
-        const std::string expected = each.result ? each.result : most;
+        const std::u32string text = each.text;
+        const std::string expected = each.result;
         SCOPED_TRACE(expected);
         this->TypeInLine(text);
         this->ClickOption(each.mode);
