@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "logic/expression/expression_evaluator.h"
+#include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/command_line_value.h"
 #include "logic/value/display_mode.h"
 
@@ -77,12 +78,6 @@ CommandLine Refusal(const QString& reason)
 QString ValueRefusal(const QString& text, const std::string& error)
 {
     return QStringLiteral("VALUE %1 %2").arg(Quoted(text), QString::fromStdString(error));
-}
-
-bool IsWordCharacter(char32_t c)
-{
-    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')
-        || c == U'_';
 }
 
 // A VALUE is an expression when it holds an operator, a parenthesis or a space outside its

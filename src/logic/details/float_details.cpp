@@ -25,9 +25,7 @@ constexpr const char* Minus = "\u2212";
 // zero keeps its sign here.
 template <typename Format> std::string FieldText(typename Format::Float value)
 {
-    if (value == 0 && std::signbit(value))
-        return "-0";
-    return FloatViewText<ValueLayout<Format>>(std::bit_cast<typename Format::Bits>(value));
+    return FloatFieldText<Format>(std::bit_cast<typename Format::Bits>(value));
 }
 
 // C's form, the one a compiler and the float field read exactly: the exponent letter p and the

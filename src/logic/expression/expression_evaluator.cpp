@@ -82,11 +82,6 @@ bool IsAsciiDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
-bool IsWordCharacter(char32_t c)
-{
-    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == U'_';
-}
-
 // The characters that may continue an operand already begun, where one is missing.
 bool IsOperatorCharacter(char32_t c)
 {
@@ -126,7 +121,7 @@ public:
                 LongestExpression };
         const std::optional<Operand> result = Expression(0);
         if (result) {
-            pos_ = SkipBlanks();
+            pos_ = SkipBlanks(text_, pos_);
             if (pos_ < text_.size())
                 FailAfterOperand();
         }
@@ -148,14 +143,6 @@ private:
         error_ = std::move(reason);
         errorPosition_ = position;
         return std::nullopt;
-    }
-
-    std::size_t SkipBlanks() const
-    {
-        std::size_t pos = pos_;
-        while (pos < text_.size() && text_[pos] < 0x80 && IsBlank(static_cast<char>(text_[pos])))
-            ++pos;
-        return pos;
     }
 
     // What stands where an operator or the end should be.
@@ -196,7 +183,7 @@ private:
             return Unary();
         Outcome left = Expression(level + 1);
         while (left) {
-            pos_ = SkipBlanks();
+            pos_ = SkipBlanks(text_, pos_);
             const std::size_t operatorPosition = pos_;
             const std::optional<BinaryOperator> op = OperatorAt(level);
             if (!op)
@@ -249,7 +236,7 @@ private:
     Outcome Unary()
     {
         std::vector<std::pair<char32_t, std::size_t>> operators;
-        for (pos_ = SkipBlanks(); pos_ < text_.size(); pos_ = SkipBlanks()) {
+        for (pos_ = SkipBlanks(text_, pos_); pos_ < text_.size(); pos_ = SkipBlanks(text_, pos_)) {
             const char32_t c = text_[pos_];
             if (c != U'+' && c != U'-' && c != U'~' && c != U'!')
                 break;
@@ -317,7 +304,7 @@ private:
     bool Close(std::size_t open)
     {
         --depth_;
-        pos_ = SkipBlanks();
+        pos_ = SkipBlanks(text_, pos_);
         if (pos_ == text_.size()) {
             Fail(open, "( is never closed");
             return false;
@@ -436,7 +423,7 @@ private:
     Outcome Call(const FunctionRow& function, std::size_t start)
     {
         const std::string usage = " (" + std::string(function.usage) + ")";
-        pos_ = SkipBlanks();
+        pos_ = SkipBlanks(text_, pos_);
         if (pos_ == text_.size() || text_[pos_] != U'(')
             return Fail(start, std::string(function.name) + " needs its arguments" + usage);
         const std::size_t open = pos_;
@@ -450,7 +437,7 @@ private:
             if (argument->isFloat)
                 return Fail(start, std::string(kFloatArithmetic));
             arguments.push_back(argument->bits);
-            pos_ = SkipBlanks();
+            pos_ = SkipBlanks(text_, pos_);
             if (pos_ == text_.size() || text_[pos_] != U',')
                 break;
             ++pos_;

@@ -29,13 +29,16 @@ void FrmMainOf<L>::AsOneStep(std::string description, const std::function<void()
 
 // The field being edited is rewritten as well, and its caret goes to the end, as after Enter:
 // what it showed was typed towards the value that is gone.
+// The write and the refresh after it are one write: the expression's result follows once.
 template <typename L> void FrmMainOf<L>::ShowFromHistory(Value value)
 {
+    ++WritingBits;
     WriteBits(0, L::bits, value);
     Settled = BitsValue();
     RewritingLocked = true;
     RecalcFromBits();
     RewritingLocked = false;
+    EndWrite();
     if (EditedField)
         EditedField->SetSelStart(static_cast<int>(EditedField->Text().size()));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What every reader takes for a blank and for a digit, so that the fields, the pasted literals,
-// the command line and the C strings read text alike. Pure functions: no locale.
+// What every reader takes for a blank, a digit and a character of a word, so that the fields, the
+// pasted literals, the command line and the C strings read text alike. Pure functions: no locale.
 
 #include <algorithm>
 #include <cstddef>
@@ -25,6 +25,21 @@ constexpr std::size_t SkipBlanks(std::string_view text, std::size_t pos)
     while (pos < text.size() && IsBlank(text[pos]))
         ++pos;
     return pos;
+}
+
+// The same in a text of code points, where only ASCII's blanks are blanks.
+constexpr std::size_t SkipBlanks(std::u32string_view text, std::size_t pos)
+{
+    while (pos < text.size() && text[pos] < 0x80 && IsBlank(static_cast<char>(text[pos])))
+        ++pos;
+    return pos;
+}
+
+// What C writes its names and numbers with: ASCII letters, digits and "_".
+constexpr bool IsWordCharacter(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')
+        || c == U'_';
 }
 
 // `text` without the blanks before and after it.

@@ -24,6 +24,11 @@ template <typename Bits> struct CommandLineValueOf
 
 using CommandLineValue = CommandLineValueOf<ValueBits>;
 
+// The number of a float written as C writes one, without its sign: digits with a point or an
+// exponent or both, and an "f" only after them, so that 7F stays a hex byte; or "inf" or "nan"
+// in any case. The result is the number without its "f"; nothing for any other word.
+std::optional<std::string_view> FloatLiteralNumber(std::string_view word);
+
 // Reads one VALUE of `Format`'s width, whose characters are Unicode code points, by how it is
 // written, never by whether a number happens to fit; `mode` is the one given with --mode, if
 // any. For the 32-bit value:
@@ -45,11 +50,6 @@ using CommandLineValue = CommandLineValueOf<ValueBits>;
 // The error is a phrase to follow the VALUE ("has more than 32 bits"), short enough that the
 // refusal stays one line: what is wrong with it and, where a word has two readings, how to
 // write each.
-// The number of a float written as C writes one, without its sign: digits with a point or an
-// exponent or both, and an "f" only after them, so that 7F stays a hex byte; or "inf" or "nan"
-// in any case. The result is the number without its "f"; nothing for any other word.
-std::optional<std::string_view> FloatLiteralNumber(std::string_view word);
-
 template <typename Format = ValueFormat>
 CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
     std::u32string_view text, std::optional<DisplayMode> mode);

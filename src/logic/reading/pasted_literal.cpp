@@ -294,13 +294,6 @@ Mantissa Split(std::string_view mantissa)
         point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1) };
 }
 
-// The float field's own text of a pattern; negative zero, which the field writes as 0, keeps its
-// sign.
-template <typename Format> std::string FieldText(typename Format::Bits bits)
-{
-    return bits == Format::signBit ? "-0" : FloatViewText<ValueLayout<Format>>(bits);
-}
-
 template <typename Format> typename Format::Bits SignOf(bool negative)
 {
     return negative ? Format::signBit : 0;
@@ -318,7 +311,7 @@ FloatReading<Format> OutOfRange(bool large, bool negative, std::string_view text
         return { {}, {},
             Refused(Quoted(text) + " is beyond the " + std::string(FormatNames<Format>::name)
                 + " range (largest "
-                + FieldText<Format>(std::bit_cast<typename Format::Bits>(
+                + FloatFieldText<Format>(std::bit_cast<typename Format::Bits>(
                     std::numeric_limits<typename Format::Float>::max()))
                 + ").") };
     return { SignOf<Format>(negative), {}, {} };
@@ -449,7 +442,7 @@ template <typename Format> std::optional<std::string> WhySinglesLiteral(std::str
         const auto widened = std::bit_cast<Bits>(
             static_cast<typename Format::Float>(std::bit_cast<Binary32::Float>(*single)));
         if (widened != *nearest.bits)
-            why += ", or " + FieldText<Format>(widened) + " for the single's value";
+            why += ", or " + FloatFieldText<Format>(widened) + " for the single's value";
     }
     return Refused(why + ".");
 }
@@ -509,7 +502,7 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted)
     const typename Format::Bits bits = *reading.bits;
     if (!reading.text.empty() && FieldReads<Format>(reading.text) == bits)
         return { reading.text, {}, {} };
-    PasteReadingOf<typename Format::Bits> landing { FieldText<Format>(bits), {}, {} };
+    PasteReadingOf<typename Format::Bits> landing { FloatFieldText<Format>(bits), {}, {} };
     if (FieldReads<Format>(landing.lands) != bits)
         landing.exactBits = bits;
     return landing;

@@ -121,6 +121,13 @@ template <typename L = Layout> std::string AsciiCodes(typename L::Value value);
 // reads back as the same double.
 template <typename L = Layout> std::string FloatViewText(typename L::Value value);
 
+// The same for the float of `Format` whose pattern is `bits`, but negative zero, which the view
+// writes as 0, keeps its sign ("-0"): for a figure that is to read back as the same bits.
+template <typename Format> std::string FloatFieldText(typename Format::Bits bits)
+{
+    return bits == Format::signBit ? "-0" : FloatViewText<ValueLayout<Format>>(bits);
+}
+
 // The text of one view as its field holds it, in codes of the single-byte character set, with
 // the number views in display mode `mode` (the other views have none).
 template <typename L = Layout>
