@@ -13,6 +13,16 @@
 
 namespace tallyvex::ui {
 
+namespace {
+
+// The fields' font, which the expression line takes too.
+QFont FieldFont()
+{
+    return DesignFont("System", 9.75, QFont::Bold);
+}
+
+} // namespace
+
 void Place(QWidget* widget, const char* name, Twips place)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -47,7 +57,7 @@ std::unique_ptr<CommandButton> Command(
 std::unique_ptr<TextBox> Field(QWidget* parent, const char* name, const char* spoken, Twips place)
 {
     auto* field = new TextBoxWidget(parent);
-    field->setFont(DesignFont("System", 9.75, QFont::Bold));
+    field->setFont(FieldFont());
     field->setAlignment(Qt::AlignCenter);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, QColorOf(FieldColour));
@@ -161,7 +171,7 @@ ExpressionLineWidget* AddExpressionLine(
 {
     constexpr int Left = 150;
     auto* line = new ExpressionLineWidget(window);
-    line->setFont(DesignFont("System", 9.75, QFont::Bold));
+    line->setFont(FieldFont());
     line->setPlaceholderText(QStringLiteral("x & 0xFF00FF00"));
     line->setAccessibleName(QStringLiteral("Expression"));
     Place(line, "txtExpression", { Left, top, width, 360 });
