@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -15,12 +16,18 @@ using fuzz::Require;
 
 // The rule restated on its own from what a mode means: the upper-case digits of its radix, and
 // a minus sign where it is signed; no mode at all stands for the float field, which takes
-// decimal digits, a minus and a point.
+// decimal digits, either sign, a point, the exponent's E and the letters of INF and NAN.
 bool Admits(std::optional<DisplayMode> mode, std::int16_t key)
 {
     const bool lowerCase = key >= 'a' && key <= 'z';
     if (!mode)
-        return (key >= '0' && key <= '9') || key == '-' || key == '.';
+        return (key >= '0' && key <= '9')
+            || (key > 0 && key < 0x80
+                && std::string_view("-+.E"
+                                    "INF"
+                                    "NAN")
+                        .find(static_cast<char>(key))
+                    != std::string_view::npos);
     const DisplayModeTraits& traits = TraitsOf(*mode);
     return (!lowerCase && IsDigitOf(static_cast<char32_t>(key), traits.radix))
         || (traits.isSigned && key == '-');

@@ -47,6 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "blanks around the text change nothing");
     Require(round_trips::FloatRoundTrips(std::bit_cast<ValueBits>(reading)),
         "whatever was read, its view text reads back the same");
+    if (!text.empty() && std::string_view("+- \t\r\n").find(text.front()) == std::string::npos)
+        Require(SameReading(StringToFloat("+" + std::string(text)), reading),
+            "a plus before the number changes nothing");
+    if (!text.empty()
+        && (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.')
+        && text.find_first_of("eE") == std::string_view::npos) {
+        for (const char* exponent : { "E", "e+", "E-" })
+            Require(SameReading(StringToFloat(std::string(text) + exponent), reading),
+                "an exponent without digits yet is read as none");
+    }
 
     if (ValueBits pattern = 0; size >= sizeof pattern) {
         std::memcpy(&pattern, data, sizeof pattern);

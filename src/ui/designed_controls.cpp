@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace tallyvex::ui {
 
@@ -19,6 +21,17 @@ namespace {
 QFont FieldFont()
 {
     return DesignFont("System", 9.75, QFont::Bold);
+}
+
+// The pixels kept clear between an option button's caption and the next button's circle.
+constexpr int CaptionClearance = 2;
+
+// Where an option button's circle starts, in the button.
+int IndicatorLeft(const OptionButtonWidget* option)
+{
+    QStyleOptionButton style;
+    style.initFrom(option);
+    return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).left();
 }
 
 } // namespace
@@ -69,26 +82,43 @@ std::unique_ptr<TextBox> Field(QWidget* parent, const char* name, const char* sp
 
 void AddDisplayModeOptions(QWidget* window, FrmMainControls& controls)
 {
-    // The places of the option buttons, one for each display mode, in the modes' order.
-    const Twips optionPlaces[] = {
-        { 525, 90, 1260, 345 },
-        { 1620, 75, 1770, 375 },
-        { 3120, 75, 1425, 375 },
+    // The option buttons, one for each display mode, in the modes' order: their places, and the
+    // letters of their shortcuts, Alt and the caption's first letter, or its second word's where
+    // two captions begin alike. No text field takes Alt and a letter for itself in the toolkit's
+    // X11, GNOME or KDE key schemes; the captions stay without a mnemonic's underline.
+    const struct
+    {
+        Twips place;
+        Qt::Key key;
+    } options[] = {
+        { { 525, 90, 1260, 345 }, Qt::Key_H },
+        { { 1620, 75, 1770, 375 }, Qt::Key_U },
+        { { 3120, 75, 1425, 375 }, Qt::Key_S },
     };
-    static_assert(std::size(optionPlaces) == AllDisplayModes.size());
+    static_assert(std::size(options) == AllDisplayModes.size());
+    std::array<OptionButtonWidget*, AllDisplayModes.size()> made {};
     for (const DisplayMode mode : AllDisplayModes) {
         const auto i = static_cast<int>(IndexOf(mode));
         const auto name = QStringLiteral("optDec(%1)").arg(i).toLatin1();
         const std::string caption(TraitsOf(mode).caption);
         auto* option = ButtonAt<OptionButtonWidget>(
-            window, name.constData(), caption.c_str(), optionPlaces[IndexOf(mode)]);
+            window, name.constData(), caption.c_str(), options[IndexOf(mode)].place);
+        option->setShortcut(QKeySequence(Qt::ALT | options[IndexOf(mode)].key));
         option->setChecked(mode == DisplayMode::Hex);
+        made[IndexOf(mode)] = option;
         // The group is one stop in the tab order, at its selected button; the arrow keys move
         // within it. Qt keeps this up once the group has had the focus, and Shift+Tab must find
         // the selected button before that too.
         if (i != 0)
             option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
         controls.optDec.Add(i, std::make_unique<OptionButton>(option));
+    }
+    // The design lays each button over the end of the one before it: that one's caption ends a
+    // little way before this one's circle.
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const OptionButtonWidget* next = i + 1 < made.size() ? made[i + 1] : nullptr;
+        made[i]->EndCaptionBefore(next ? next->x() + IndicatorLeft(next) - CaptionClearance
+                                       : made[i]->geometry().right() + 1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/expression_line_widget.h"
 
 #include "logic/contract/controls.h"
+#include "ui/shortcut_keys.h"
 #include "ui/value_history_keys.h"
 #include "ui/window_entries.h"
 
@@ -50,7 +51,7 @@ private:
 
 std::optional<KeyCode> KeyCodeOf(const QKeyEvent& event)
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (IsShortcut(event))
         return std::nullopt;
     switch (event.key()) {
     case Qt::Key_Return:
@@ -99,7 +100,8 @@ void ExpressionLineWidget::keyPressEvent(QKeyEvent* event)
     }
     const std::optional<KeyCode> code = owner_ ? KeyCodeOf(*event) : std::nullopt;
     if (!code) {
-        QLineEdit::keyPressEvent(event);
+        if (!PressAsShortcut(*event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); }))
+            QLineEdit::keyPressEvent(event);
         return;
     }
     // Enter applies the expression: the undo key then takes back the value, not the typing.

@@ -3,6 +3,7 @@
 #include "logic/charset/single_byte_charset.h"
 #include "logic/contract/key_codes.h"
 #include "ui/look.h"
+#include "ui/shortcut_keys.h"
 #include "ui/text_box_accessible.h"
 #include "ui/value_history_keys.h"
 #include "ui/widget_controls.h"
@@ -25,12 +26,6 @@
 namespace tallyvex::ui {
 
 namespace {
-
-// Ctrl, Alt and Meta combinations are shortcuts, never typed characters.
-bool IsShortcut(const QKeyEvent& event)
-{
-    return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-}
 
 // The code of a printable character, or nothing for a control character.
 std::optional<std::int16_t> PrintableCode(char32_t character)
@@ -352,18 +347,10 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (!typed && owner_ && IsShortcut(*event) && !event->text().isEmpty()) {
-        // The line edit would type the character of a combination that is not one of its
-        // shortcuts, such as Alt+2; its shortcuts go by the key alone.
-        QKeyEvent shortcut(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-            event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
-            event->count());
-        QLineEdit::keyPressEvent(&shortcut);
-        event->setAccepted(shortcut.isAccepted());
-        return;
-    }
     if (!typed) {
-        QLineEdit::keyPressEvent(event);
+        if (!owner_
+            || !PressAsShortcut(*event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); }))
+            QLineEdit::keyPressEvent(event);
         return;
     }
     const std::int16_t KeyAscii = RaiseKeyPress(*typed);

@@ -4,6 +4,7 @@
 // scheme of the toolkit, besides whatever the scheme itself calls Undo and Redo.
 
 #include "logic/contract/events.h"
+#include "ui/shortcut_keys.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -46,8 +47,7 @@ inline bool IsAmong(const QKeyEvent& event, const QList<QKeySequence>& keys)
 inline bool TypesACharacter(const QKeyEvent& event)
 {
     const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint()
-        && (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    return !text.isEmpty() && text.front().isPrint() && !IsShortcut(event);
 }
 
 } // namespace detail

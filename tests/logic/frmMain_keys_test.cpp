@@ -1,5 +1,8 @@
 #include "logic/fake_form_fixture.h"
+#include "logic/sample_patterns.h"
 #include "logic/typing.h"
+
+#include <vector>
 
 namespace tallyvex::testing {
 namespace {
@@ -32,7 +35,11 @@ const Typing TypingCases[] = {
     { "signed_byte_stops_at_four", 2, "txtByte(2)", "", "-1281", -1, "-128" },
     { "signed_word_stops_at_six", 2, "txtWord(0)", "", "-327689", -1, "-32768" },
     { "signed_long_stops_at_eleven", 2, "txtLong", "", "-21474836489", -1, "-2147483648" },
-    { "float_rejects_e_and_plus", 0, "txtFloat", "", "1e+5", -1, "15" },
+    { "float_takes_an_exponent_upper_cased", 0, "txtFloat", "", "1e+5", -1, "1E+5" },
+    { "float_takes_a_leading_plus", 2, "txtFloat", "", "+1.5E-3", -1, "+1.5E-3" },
+    { "float_takes_infinity_in_any_case", 1, "txtFloat", "", "-iNf", -1, "-INF" },
+    { "float_takes_nan_in_any_case", 2, "txtFloat", "", "nAn", -1, "NAN" },
+    { "float_rejects_other_letters", 0, "txtFloat", "", "0x1p3d", -1, "013" },
     { "float_has_no_length_limit", 1, "txtFloat", "", "-1.500000000000000000001", -1,
         "-1.500000000000000000001" },
     { "characters_keep_lower_case", 0, "txtAscii", "", "ab", -1, "ab" },
@@ -44,6 +51,62 @@ const Typing TypingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypingTest, ::testing::ValuesIn(TypingCases),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The value follows the float field's text at every key, also on the way to an exponent or to
+// INF and NAN: an exponent without digits yet is none, and a text that is no number yet reads 0.
+TEST_F(FakeFormTest, FloatValueFollowsEveryKeyOfAnExponentOrASpecialValue)
+{
+    constexpr std::uint32_t One = 0x3F800000;
+    const struct
+    {
+        const char* keys;
+        std::vector<std::uint32_t> values; // after each key
+    } cases[] = {
+        { "1e-5", { One, One, One, 0x3727C5AC } },
+        { "1E+2", { One, One, One, 0x42C80000 } },
+        { "+2", { 0, 0x40000000 } },
+        { "-inf", { 0, 0, 0, 0xFF800000 } },
+        { "NAN", { 0, 0, 0x7FC00000 } },
+    };
+    for (const auto& c : cases) {
+        SetValue(0x12345678);
+        ClickInto("txtFloat");
+        Field("txtFloat").SelectAll();
+        const std::string keys = c.keys;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            Type("txtFloat", keys.substr(i, 1));
+            EXPECT_EQ(Value(), c.values[i]) << keys.substr(0, i + 1);
+        }
+        LeaveFields();
+    }
+}
+
+// Whatever the float field shows can be typed into it, and reads as a value it shows alike.
+template <typename L> class FloatTextTypingTest : public FakeFormTestOf<L>
+{ };
+
+using BothWidths = ::testing::Types<Layout32, Layout64>;
+TYPED_TEST_SUITE(FloatTextTypingTest, BothWidths);
+
+TYPED_TEST(FloatTextTypingTest, EveryTextTheFloatFieldShowsCanBeTyped)
+{
+    using Format = typename TypeParam::Format;
+    using Bits = typename TypeParam::Value;
+    std::vector<Bits> values { Format::infinity, Format::infinity | Format::signBit,
+        Format::quietNaN, Format::quietNaN | Format::signBit | 1, Format::signBit, 1,
+        Format::signBit | 1, Format::infinity - 1, (Format::infinity - 1) | Format::signBit };
+    for (const std::uint64_t pattern : SamplePatterns64(2000))
+        values.push_back(static_cast<Bits>(pattern));
+    for (const Bits value : values) {
+        this->SetValue(value);
+        const std::string shown = this->TextOf("txtFloat");
+        this->TypeOver("txtFloat", shown);
+        ASSERT_EQ(this->TextOf("txtFloat"), shown) << "every key admitted";
+        this->Type("txtFloat", "\r");
+        ASSERT_EQ(this->TextOf("txtFloat"), shown) << "read as a value of the same text";
+        this->LeaveFields();
+    }
+}
 
 TEST_F(FakeFormTest, BackspaceWorksAtTheLengthLimitInEveryField)
 {

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QMetaEnum>
 #include <QMimeData>
 
 namespace tallyvex::testing {
@@ -204,18 +206,40 @@ const KeypadDecimal KeypadDecimals[] = {
 INSTANTIATE_TEST_SUITE_P(Layouts, KeypadDecimalTest, ::testing::ValuesIn(KeypadDecimals),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Ctrl, Alt and Meta combinations are shortcuts, never typed characters, in every field.
+// Ctrl, Alt and Meta combinations are shortcuts, never typed characters, in every field and in
+// the expression line.
 TEST_F(FormTest, KeyCombinationsTypeNothing)
 {
-    for (const char* field : { "txtByte(0)", "txtLong", "txtAscii", "txtFloat" }) {
+    for (const char* field : { "txtByte(0)", "txtLong", "txtAscii", "txtFloat", "txtExpression" }) {
         TypeOver(field, "1");
         for (const Qt::KeyboardModifiers modifiers :
             { Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
                 Qt::ControlModifier | Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier }) {
-            QTest::keyClick(Field(field), Qt::Key_2, modifiers);
-            QTest::keyClick(Field(field), Qt::Key_B, modifiers);
+            for (const char key : { '2', 'b', 'd', '+' })
+                QTest::keyClick(Field(field), key, modifiers);
         }
         EXPECT_EQ(TextOf(field), "1") << field;
+    }
+}
+
+// The double's widest texts, typed key by key in lower case as in code.
+TEST_F(Form64Test, TheDoublesTextsCanBeTyped)
+{
+    const struct
+    {
+        const char* keys;
+        const char* shown;
+        std::uint64_t value;
+    } cases[] = {
+        { "-1.1885958788264018e+148", "-1.1885958788264018E+148", 0xDEADBEEFCAFEBABE },
+        { "+5e-324", "5E-324", 1 },
+        { "-inf", "-INF", 0xFFF0000000000000 },
+    };
+    for (const auto& c : cases) {
+        TypeOver("txtFloat", c.keys);
+        EXPECT_EQ(Value(), c.value) << c.keys;
+        QTest::keyClick(Field("txtFloat"), Qt::Key_Return);
+        EXPECT_EQ(TextOf("txtFloat"), c.shown);
     }
 }
 
@@ -262,7 +286,8 @@ const Typing ComposedCases[] = {
     { "hex_digits_upper_cased", 0, "txtWord(1)", "", "ab", -1, "AB" },
     { "hex_byte_length_limit", 0, "txtByte(1)", "", "abc", -1, "AB" },
     { "unsigned_rejects_minus", 1, "txtByte(2)", "", "-12", -1, "12" },
-    { "float_rejects_exponent", 0, "txtFloat", "", "1e5", -1, "15" },
+    { "float_takes_an_exponent_upper_cased", 0, "txtFloat", "", "1e5", -1, "1E5" },
+    { "float_rejects_other_letters", 0, "txtFloat", "", "1x5", -1, "15" },
     { "characters_take_accented_letters", 0, "txtAscii", "a", "é", -1, "aé" },
     { "characters_stop_at_four", 0, "txtAscii", "abc", "déf", -1, "abcd" },
     { "bit_text_discards_everything", 0, "txtBits", "", "1", -1,
@@ -285,6 +310,94 @@ TEST_F(FormTest, ACompositionInProgressChangesNoText)
     QApplication::sendEvent(Field("txtByte(0)"), &committed);
     EXPECT_EQ(TextOf("txtByte(0)"), "1");
     EXPECT_EQ(Value(), 1u);
+}
+
+// Alt+H, Alt+U and Alt+S, the mode keys, as the toolkit's key scheme of the moment binds them.
+struct ModeKey
+{
+    Qt::Key key;
+    DisplayMode mode;
+    const char* caption;
+};
+
+constexpr ModeKey ModeKeys[] = {
+    { Qt::Key_U, DisplayMode::Unsigned, "Decimal unsigned" },
+    { Qt::Key_S, DisplayMode::Signed, "Decimal signed" },
+    { Qt::Key_H, DisplayMode::Hex, "Hex" },
+};
+
+// No standard key of the scheme is a mode key, so no text field takes one for itself.
+TEST(ModeKeys, AreNoStandardKeyOfTheKeyScheme)
+{
+    const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < standard.keyCount(); ++i) {
+        const auto name = static_cast<QKeySequence::StandardKey>(standard.value(i));
+        for (const QKeySequence& binding : QKeySequence::keyBindings(name)) {
+            for (const ModeKey& key : ModeKeys)
+                EXPECT_NE(binding, QKeySequence(Qt::ALT | key.key)) << standard.key(i);
+        }
+    }
+}
+
+template <class Fixture> class ModeKeysTest : public Fixture
+{ };
+
+using BothWindows = ::testing::Types<FormTest, Form64Test>;
+TYPED_TEST_SUITE(ModeKeysTest, BothWindows);
+
+// A mode key does what a click on its button does from every kind of control of the window:
+// the button is selected and takes the focus. The captions stay as the design has them, and a
+// screen reader is told the keys.
+TYPED_TEST(ModeKeysTest, ChooseTheModeFromEveryControl)
+{
+    this->SetValue(0xFF);
+    for (const char* name : { "txtBits", "txtByte(1)", "txtLong", "txtAscii", "txtFloat",
+             "txtExpression", "chkBit(3)", "cmdInvert", "cmdSwap(0)", "optDec(1)" }) {
+        for (const ModeKey& key : ModeKeys) {
+            QWidget* control = this->Find(QString::fromLatin1(name));
+            control->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(control, key.key, Qt::AltModifier);
+            auto* option = this->template Find<QRadioButton>(
+                QStringLiteral("optDec(%1)").arg(IndexOf(key.mode)));
+            EXPECT_TRUE(option->isChecked()) << name << " " << key.caption;
+            EXPECT_EQ(this->form.GetOption(), key.mode) << name << " " << key.caption;
+            EXPECT_EQ(QApplication::focusWidget(), option) << name << " " << key.caption;
+            this->ExpectViewsAgreeWithTheBits();
+        }
+    }
+    EXPECT_EQ(this->Value(), 0xFFu) << "no key typed into a field";
+    EXPECT_EQ(this->TextOf("txtExpression"), "");
+    for (const ModeKey& key : ModeKeys) {
+        auto* option = this->template Find<QRadioButton>(
+            QStringLiteral("optDec(%1)").arg(IndexOf(key.mode)));
+        EXPECT_EQ(option->text(), key.caption);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(option);
+        ASSERT_NE(spoken, nullptr);
+        ASSERT_NE(spoken->actionInterface(), nullptr);
+        EXPECT_EQ(spoken->actionInterface()->keyBindingsForAction(
+                      QAccessibleActionInterface::pressAction()),
+            QStringList { QKeySequence(Qt::ALT | key.key).toString() });
+    }
+}
+
+// A field being edited ends its edit as on leaving it, and shows the value in the new mode; the
+// expression line keeps what was typed and computes in the new mode.
+TYPED_TEST(ModeKeysTest, EndAFieldsEditAndKeepTheExpression)
+{
+    this->SetValue(0);
+    this->TypeOver("txtByte(0)", "ff");
+    QTest::keyClick(this->Field("txtByte(0)"), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(this->TextOf("txtByte(0)"), "-1");
+    EXPECT_EQ(this->Value(), 0xFFu);
+    this->ExpectViewsAgreeWithTheBits();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(this->Value(), 0u) << "the edit is one step";
+
+    this->TypeOver("txtExpression", "x - 1");
+    QTest::keyClick(this->Field("txtExpression"), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(this->TextOf("txtExpression"), "x - 1");
+    EXPECT_EQ(this->template Find<QLabel>("lblResult")->text().toStdString(),
+        this->Bits == 64 ? "= 18446744073709551615" : "= 4294967295");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
@@ -20,6 +21,33 @@ TEST_F(FormTest, EveryControlHasTheDesignsFontShownInItsLinuxSubstitute)
 TEST_F(FormTest, EveryCaptionIsWhollyVisibleOnItsButton)
 {
     ExpectEveryCaptionWhollyVisible(&window);
+}
+
+// Where the design's fonts are missing, fontconfig gives another family; the captions then
+// end before the next control all the same, in both windows.
+template <class Fixture> class FallbackFontTest : public Fixture
+{ };
+
+using BothWindows = ::testing::Types<FormTest, Form64Test>;
+TYPED_TEST_SUITE(FallbackFontTest, BothWindows);
+
+TYPED_TEST(FallbackFontTest, OptionCaptionsEndBeforeTheNextControlInOtherFamilies)
+{
+    for (const char* family :
+        { "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "PT Sans Caption", "PT Sans" }) {
+        for (QRadioButton* option : this->window.template findChildren<QRadioButton*>()) {
+            QFont fallback = option->font();
+            fallback.setFamilies({ QString::fromLatin1(family) });
+            fallback.setPointSizeF(ButtonFont.points);
+            option->setFont(fallback);
+            EXPECT_EQ(QFontInfo(option->font()).family(), family) << "is its package installed?";
+        }
+        ExpectEveryCaptionWhollyVisible(&this->window);
+    }
+    for (QRadioButton* option : this->window.template findChildren<QRadioButton*>())
+        EXPECT_EQ(option->font().pointSizeF() < ButtonFont.points,
+            NarrowedCaptions.contains(option->objectName()))
+            << "back in the design's family: " << option->objectName().toStdString();
 }
 
 TEST_F(FormTest, LabelsAndFrameHeadingsFitTheirControls)

@@ -13,5 +13,5 @@ tests=$2
 for theme in generic gnome kde; do
   echo "key scheme: $theme"
   QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=$theme "$tests" \
-    --gtest_filter='*Undo*:*undo*:OpenWindows*:ExpressionLine*'
+    --gtest_filter='*Undo*:*undo*:OpenWindows*:ExpressionLine*:*ModeKeys*'
 done

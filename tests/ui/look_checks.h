@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +33,9 @@ inline const Font FieldFont { 9.75, true, "DejaVu Sans Condensed" }; // System
 inline const Font BitNumberFont { 6.75, false, "PT Sans" }; // Small Fonts
 inline const Font Label1Font { 24, false, "PT Sans" }; // MS Sans Serif
 
+// The captions drawn in a smaller size of the design's font, to end before the next control.
+inline const QStringList NarrowedCaptions { "optDec(1)" };
+
 inline Font DesignFontOf(QWidget* control)
 {
     if (qobject_cast<QLineEdit*>(control))
@@ -53,7 +57,10 @@ inline void ExpectEveryControlInItsDesignFont(QWidget* window)
         const QFont font = control->font();
         const std::string name = control->objectName().toStdString();
         EXPECT_EQ(font.family(), expected.shown) << name;
-        EXPECT_EQ(font.pointSizeF(), expected.points) << name;
+        if (NarrowedCaptions.contains(control->objectName()))
+            EXPECT_LT(font.pointSizeF(), expected.points) << name;
+        else
+            EXPECT_EQ(font.pointSizeF(), expected.points) << name;
         EXPECT_EQ(font.bold(), expected.bold) << name;
         // Drawn like the design's bitmap fonts: unshaped, unkerned and unhinted.
         EXPECT_TRUE(font.styleStrategy() & QFont::PreferNoShaping) << name;
@@ -96,7 +103,45 @@ inline bool CoveredByALaterSibling(QWidget* control, const QRect& area)
     return false;
 }
 
-// Every button's caption is drawn inside the button and its container, under no other control.
+// Where a control's drawing starts, in its container's coordinates: at an option button's or a
+// check box's indicator, at any other control's edge.
+inline int DrawingStart(QWidget* control)
+{
+    QStyleOptionButton option;
+    option.initFrom(control);
+    if (qobject_cast<QRadioButton*>(control))
+        return control->x()
+            + control->style()
+                  ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, control)
+                  .left();
+    if (qobject_cast<QCheckBox*>(control))
+        return control->x()
+            + control->style()
+                  ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, control)
+                  .left();
+    return control->x();
+}
+
+// An option button's caption ends at least two pixels before what is drawn of any control
+// beside it to its right, where the design lays the next button over the end of this one.
+inline void ExpectCaptionClearOfTheNextControls(QRadioButton* option, const QRect& caption)
+{
+    for (QWidget* control :
+        option->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = control->geometry();
+        const int start = DrawingStart(control);
+        if (control == option || !control->isVisible() || start <= caption.left()
+            || place.bottom() < caption.top() || place.top() > caption.bottom())
+            continue;
+        EXPECT_GE(start - (caption.right() + 1), 2)
+            << option->objectName().toStdString() << " \"" << option->text().toStdString()
+            << "\" in " << option->font().family().toStdString() << " "
+            << option->font().pointSizeF() << " pt, before " << control->objectName().toStdString();
+    }
+}
+
+// Every button's caption is drawn inside the button and its container, under no other control,
+// and an option button's clear of the next control.
 inline void ExpectEveryCaptionWhollyVisible(QWidget* window)
 {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
@@ -106,6 +151,8 @@ inline void ExpectEveryCaptionWhollyVisible(QWidget* window)
         const std::string name = button->objectName().toStdString();
         EXPECT_TRUE(button->parentWidget()->rect().contains(caption)) << name;
         EXPECT_FALSE(CoveredByALaterSibling(button, caption)) << name;
+        if (auto* option = qobject_cast<QRadioButton*>(button))
+            ExpectCaptionClearOfTheNextControls(option, caption);
     }
 }
 

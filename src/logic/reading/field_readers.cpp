@@ -234,12 +234,43 @@ bool IsBelowOne(std::string_view number, std::chars_format format)
     return (hex ? 4 * order : order) + exponent <= 0;
 }
 
+namespace {
+
+// The number without a plus sign before it, which std::from_chars does not take, or nothing
+// for a second sign after it.
+std::optional<std::string_view> WithoutPlus(std::string_view number)
+{
+    if (!number.starts_with('+'))
+        return number;
+    number.remove_prefix(1);
+    if (number.starts_with('+') || number.starts_with('-'))
+        return std::nullopt;
+    return number;
+}
+
+// The number without an exponent that has no digits yet: "1E", "1E+" or "1E-" after a digit or
+// a point.
+std::string_view WithoutUnfinishedExponent(std::string_view number)
+{
+    const std::size_t exponent = number.find_first_of("eE");
+    if (exponent == std::string_view::npos || exponent == 0)
+        return number;
+    const std::string_view after = number.substr(exponent + 1);
+    const char before = number[exponent - 1];
+    const bool unfinished = after.empty() || after == "+" || after == "-";
+    return unfinished && (IsDigitOf(before, 10) || before == '.') ? number.substr(0, exponent)
+                                                                  : number;
+}
+
+} // namespace
+
 template <typename Format> typename Format::Float StringToFloat(std::string_view text)
 {
     using Float = typename Format::Float;
-    const std::string_view number = WithoutBlanks(text);
-    if (number.empty())
+    const std::optional<std::string_view> written = WithoutPlus(WithoutBlanks(text));
+    if (!written || written->empty())
         return 0;
+    const std::string_view number = WithoutUnfinishedExponent(*written);
     const char* const end = number.data() + number.size();
     Float value = 0;
     const auto [stop, error] = std::from_chars(number.data(), end, value);

@@ -63,9 +63,11 @@ typename Format::Bits PatternOf(const ValueReading& reading);
 bool IsBelowOne(std::string_view number, std::chars_format format);
 
 // Reads the float field's whole text, surrounding blanks ignored, as the nearest float of
-// `Format` (read for Binary32 and Binary64): "1.5", "-2", "1e3", "1.7976931348623157E+308",
-// "INF", "-INF", "NAN", "-NAN"; "-0" gives negative zero. An empty text, a text that is not
-// entirely one number, or a magnitude beyond the format's range reads 0.
+// `Format` (read for Binary32 and Binary64): "1.5", "-2", "+2", "1e3", "1.7976931348623157E+308",
+// "INF", "-INF", "NAN", "-NAN"; "-0" gives negative zero. An exponent still without digits
+// after a digit or point ("1E", "2.5E-") is read as none, so that a number keeps its value
+// while its exponent is being typed. An empty text, a text that is not entirely one number
+// (a lone sign, "+-1"), or a magnitude beyond the format's range reads 0.
 template <typename Format = ValueFormat>
 typename Format::Float StringToFloat(std::string_view text);
 
@@ -80,12 +82,14 @@ constexpr KeyClass KeysOf(DisplayMode mode)
     return { TraitsOf(mode).admittedKeys };
 }
 
-// The float field has no display mode: it takes a point and a minus sign in every one.
-inline constexpr KeyClass FloatFieldKeys { ".-0123456789" };
+// The float field has no display mode: in every one it takes each character of the texts it
+// shows, so that any of them can be typed: digits, a point, either sign, the exponent's E and
+// the letters of INF and NAN.
+inline constexpr KeyClass FloatFieldKeys { ".+-0123456789EINAF" };
 
 // Filters one typed character for a field admitting `keys`. Returns the character upper-cased
 // when admitted, 8 for Backspace, and 0 (discard) for anything else. Admitted: hex "0-9A-F",
-// unsigned "0-9", signed "-0-9", float ".-0-9".
+// unsigned "0-9", signed "-0-9", float ".+-0-9EINAF".
 std::int16_t FilterKey(std::int16_t KeyAscii, KeyClass keys);
 
 } // namespace tallyvex
