@@ -23,10 +23,7 @@ bool Admits(std::optional<DisplayMode> mode, std::int16_t key)
     if (!mode)
         return (key >= '0' && key <= '9')
             || (key > 0 && key < 0x80
-                && std::string_view("-+.E"
-                                    "INF"
-                                    "NAN")
-                        .find(static_cast<char>(key))
+                && std::string_view("-+.EINFNAN").find(static_cast<char>(key))
                     != std::string_view::npos);
     const DisplayModeTraits& traits = TraitsOf(*mode);
     return (!lowerCase && IsDigitOf(static_cast<char32_t>(key), traits.radix))

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "blanks around the text change nothing");
     Require(round_trips::FloatRoundTrips(std::bit_cast<ValueBits>(reading)),
         "whatever was read, its view text reads back the same");
-    if (!text.empty() && std::string_view("+- \t\r\n").find(text.front()) == std::string::npos)
+    if (!text.empty() && std::string_view("+- \t\r\n").find(text.front()) == std::string_view::npos)
         Require(SameReading(StringToFloat("+" + std::string(text)), reading),
             "a plus before the number changes nothing");
     if (!text.empty()
