@@ -2,12 +2,16 @@
 // bits or a short reason, never both; the bits it gives read back the same when written as hex or
 // as the mode writes them (hex that is also binary, 0B10, is refused naming both); a decimal mode
 // reads every word as no mode does; and hex mode differs from the others only on a word of decimal
-// digits, so no other word is read as two numbers.
+// digits, so no other word is read as two numbers. Read as a named view, the same text gives bits
+// or a short reason, and the bits come back from that view's own text.
 
 #include "fuzz_check.h"
+#include "logic/charset/single_byte_charset.h"
 #include "logic/reading/command_line_value.h"
+#include "logic/reading/view_value.h"
 #include "logic/value/field_texts.h"
 #include "logic/value/value_layout.h"
+#include "logic/value/value_views.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +87,46 @@ template <typename Format> void Check(const std::u32string& text, std::optional<
     }
 }
 
+// The text of `view` for `bits`, as the window writes it; the float's keeps the sign of zero.
+template <typename Format> std::u32string ViewText(typename Format::Bits bits, WrittenView view)
+{
+    using L = ValueLayout<Format>;
+    switch (view) {
+    case WrittenView::Bits:
+        return Characters(BitText<L>(bits));
+    case WrittenView::Characters:
+        return TextOfCodes(AsciiCodes<L>(bits));
+    case WrittenView::Float:
+        return Characters(FloatFieldText<Format>(bits));
+    }
+    return {};
+}
+
+// A NaN comes back as the quiet NaN of its sign: no text of the float carries a payload.
+template <typename Format>
+typename Format::Bits AsWritten(typename Format::Bits bits, WrittenView view)
+{
+    const bool nan = (bits & ~Format::signBit) > Format::infinity;
+    return view == WrittenView::Float && nan ? (bits & Format::signBit) | Format::quietNaN : bits;
+}
+
+template <typename Format> void CheckViews(const std::u32string& text)
+{
+    for (const WrittenView view :
+        { WrittenView::Bits, WrittenView::Characters, WrittenView::Float }) {
+        const auto value = ReadViewValue<Format>(text, view);
+        Require(value.ok() != !value.error.empty(), "a view's value or a reason");
+        Require(value.error.size() <= kLongestReason, "a short reason for a view");
+        if (!value.ok()) {
+            Require(value.pattern == 0, "a refused view gives no bits");
+            continue;
+        }
+        const auto again = ReadViewValue<Format>(ViewText<Format>(value.pattern, view), view);
+        Require(again.ok() && again.pattern == AsWritten<Format>(value.pattern, view),
+            "a view's bits read back from the view's own text");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -96,5 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same rules at both widths.
     Check<Binary32>(text, mode);
     Check<Binary64>(text, mode);
+    CheckViews<Binary32>(text);
+    CheckViews<Binary64>(text);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "logic/expression/expression_evaluator.h"
 #include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/command_line_value.h"
+#include "logic/reading/view_value.h"
 #include "logic/value/display_mode.h"
 
 #include <algorithm>
@@ -86,7 +87,6 @@ QString ValueRefusal(const QString& text, const std::string& error)
 // ("1'000").
 bool IsExpression(std::u32string_view text)
 {
-    const bool hex = text.starts_with(U"0x") || text.starts_with(U"0X");
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c == U'\'' && (i == 0 || !IsWordCharacter(text[i - 1]))) {
@@ -94,7 +94,7 @@ bool IsExpression(std::u32string_view text)
             if (i == std::u32string_view::npos)
                 return false;
         } else if (c == U'+' || c == U'-') {
-            const bool exponentSign = i > 0 && !hex && (text[i - 1] == U'e' || text[i - 1] == U'E');
+            const bool exponentSign = IsExponentSign(text, i);
             if (i > 0 && !exponentSign)
                 return true;
         } else if (std::u32string_view(U"()*/%<>&^|~! ").find(c) != std::u32string_view::npos) {
@@ -118,23 +118,36 @@ CommandLineValueOf<std::uint64_t> ReadExpression(
     return { result.value, {} };
 }
 
-// The bits of a VALUE of `width` bits, or why it gives none.
-CommandLineValueOf<std::uint64_t> ReadValue(
-    const QString& text, int width, std::optional<DisplayMode> mode)
+// A value read for a width, as the bits of the widest.
+template <typename Bits> CommandLineValueOf<std::uint64_t> Widened(CommandLineValueOf<Bits> value)
 {
-    const std::u32string characters = text.toStdU32String();
-    if (IsExpression(characters)) {
-        return width == Layout64::bits ? ReadExpression<Layout64>(characters, mode)
-                                       : ReadExpression<Layout32>(characters, mode);
-    }
-    if (width == Layout64::bits)
-        return ReadCommandLineValue<Binary64>(characters, mode);
-    CommandLineValue value = ReadCommandLineValue<Binary32>(characters, mode);
     return { value.pattern, std::move(value.error) };
 }
 
-// The toolkit's message names an unknown option in full, however long.
-QString ParseRefusal(const QCommandLineParser& parser)
+// The bits of a VALUE of `L`'s width, written in `view` when one is named, or why it gives none.
+// The value reader refuses a stray quote wherever it stands.
+template <typename L>
+CommandLineValueOf<std::uint64_t> ReadValueOfWidth(std::u32string_view characters,
+    std::optional<DisplayMode> mode, std::optional<WrittenView> view)
+{
+    if (view)
+        return Widened(ReadViewValue<typename L::Format>(characters, *view));
+    if (IsExpression(characters) && !HasStrayQuote(characters))
+        return ReadExpression<L>(characters, mode);
+    return Widened(ReadCommandLineValue<typename L::Format>(characters, mode));
+}
+
+CommandLineValueOf<std::uint64_t> ReadValue(const QString& text, int width,
+    std::optional<DisplayMode> mode, std::optional<WrittenView> view)
+{
+    const std::u32string characters = text.toStdU32String();
+    return width == Layout64::bits ? ReadValueOfWidth<Layout64>(characters, mode, view)
+                                   : ReadValueOfWidth<Layout32>(characters, mode, view);
+}
+
+// The toolkit's message names an unknown option in full, however long, and drops its dashes;
+// a long option of one letter ("--1") is told by the arguments.
+QString ParseRefusal(const QCommandLineParser& parser, const QStringList& arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) {
@@ -147,8 +160,16 @@ QString ParseRefusal(const QCommandLineParser& parser)
         return error;
     }
     const QString& name = unknown.front();
-    const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-    return QStringLiteral("option %1 is unknown").arg(Quoted(dashes + name));
+    const QString longName = QStringLiteral("--") + name;
+    const bool isLong = name.size() > 1 || arguments.contains(longName)
+        || std::ranges::any_of(arguments,
+            [&longName](const QString& argument) { return argument.startsWith(longName + u'='); });
+    const QString refusal
+        = QStringLiteral("option %1 is unknown").arg(Quoted(isLong ? longName : u'-' + name));
+    // "--1" is a VALUE with two signs to whoever wrote it.
+    if (isLong && LooksNegative(u'-' + name))
+        return refusal + QStringLiteral("; a VALUE starting with -- needs -- before it");
+    return refusal;
 }
 
 // How a VALUE is read, after the toolkit's list of options; at most 80 columns.
@@ -160,10 +181,17 @@ A VALUE is read by how it is written, never by whether it fits:
   -1e5, inf, -nan    largest single is refused
   12345678, -1, +7   decimal, -2147483648 to 4294967295 (-1 is FFFFFFFF); the
                      window opens in hex, showing 00BC614E; hex with --mode hex
+  0755               decimal 755, though an expression refuses it
   DEADBEEF           hex, with no sign
   1E5, 1E5F          hex with --mode hex; otherwise refused as hex or a float:
                      write 0x1E5 or --mode hex for the hex, 1.0E5 for the float
   0B10               binary; refused with --mode hex: write 0x0B10 or 0x2
+  --1, ++1           two signs, giving 1; a VALUE starting with -- needs --
+                     before it: tallyvex -- --1
+With --float, --chars or --bits every VALUE is that view's text as --print
+writes it: --float 2141 is the float 2141, --chars "'a'" three characters.
+The float view writes every NaN as NAN or -NAN and -0 as 0, and the characters
+stop at the first zero byte, so those bits do not come back.
 With --width 64, a VALUE has 64 bits: 0x up to 16 digits, decimal
 -9223372036854775808 to 18446744073709551615, a float as the nearest double,
 one to eight characters.
@@ -253,6 +281,21 @@ CommandLine ReadCommandLine(QStringList arguments)
     parser.addOption(widthOption);
     parser.addOption(printOption);
     parser.addOption(jsonOption);
+    // Each names the view that every VALUE is written in, as --print writes it.
+    const std::pair<QCommandLineOption, WrittenView> viewOptions[] = {
+        { QCommandLineOption(QStringLiteral("float"),
+              QStringLiteral("Read each VALUE as the float field's text (the double's with "
+                             "--width 64): 2141 is the float 2141.")),
+            WrittenView::Float },
+        { QCommandLineOption(QStringLiteral("chars"),
+              QStringLiteral("Read each VALUE as the characters' text, quotes and all.")),
+            WrittenView::Characters },
+        { QCommandLineOption(QStringLiteral("bits"),
+              QStringLiteral("Read each VALUE as the bit text, the top bit first.")),
+            WrittenView::Bits },
+    };
+    for (const auto& [option, view] : viewOptions)
+        parser.addOption(option);
     // The toolkit's own options are not passed on, so the help offers none of them.
     const QCommandLineOption helpOption(
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help."));
@@ -267,7 +310,7 @@ CommandLine ReadCommandLine(QStringList arguments)
         QStringLiteral("[VALUE...]"));
 
     if (!parser.parse(arguments))
-        return Refusal(ParseRefusal(parser));
+        return Refusal(ParseRefusal(parser, arguments));
     if (parser.isSet(helpOption)) {
         CommandLine help;
         help.action = CommandLine::Action::ShowHelp;
@@ -312,9 +355,21 @@ CommandLine ReadCommandLine(QStringList arguments)
     }
     command.width = width;
 
+    std::optional<WrittenView> view;
+    QStringList viewNames;
+    for (const auto& [option, named] : viewOptions) {
+        if (parser.isSet(option)) {
+            view = named;
+            viewNames += QStringLiteral("--") + option.names().front();
+        }
+    }
+    if (viewNames.size() > 1)
+        return Refusal(QStringLiteral("%1 name different views of a VALUE: give one")
+                           .arg(viewNames.join(QStringLiteral(" and "))));
+
     for (const QString& argument : parser.positionalArguments()) {
         const QString text = Unmarked(argument);
-        const CommandLineValueOf<std::uint64_t> value = ReadValue(text, width, mode);
+        const CommandLineValueOf<std::uint64_t> value = ReadValue(text, width, mode, view);
         if (!value.ok())
             return Refusal(ValueRefusal(text, value.error));
         command.values.push_back({ text, value.pattern, width });

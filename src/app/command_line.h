@@ -36,9 +36,10 @@ struct CommandLine
 };
 
 // Reads the program's arguments, the program's own name first. Refuses an unknown option, an
-// unknown mode, a text that is not a VALUE, more than one VALUE for the window, and --print
-// without a VALUE, each in one line that ends "see tallyvex --help", with a long text given
-// shortened. --json asks for --print too.
+// unknown mode, more than one of --float, --chars and --bits (each names the view that every
+// VALUE is written in), a text that is not a VALUE, more than one VALUE for the window, and
+// --print without a VALUE, each in one line that ends "see tallyvex --help", with a long text
+// given shortened. --json asks for --print too.
 CommandLine ReadCommandLine(QStringList arguments);
 
 } // namespace tallyvex

@@ -127,6 +127,25 @@ INSTANTIATE_TEST_SUITE_P(Forms, CommandLineAccepts,
         Accepted { "words_stay_words_and_expressions_need_an_operator",
             { "-p", "-(1 << 4)", "'A' | 'B' << 8", "'A+B'", "-1e-5", "0x1e-5", "1'000 + 1" },
             Action::Print, kAllModes, { 0xFFFFFFF0, 0x4241, 0x422B41, 0xB727C5AC, 0x19, 1001 } },
+        Accepted { "a_sign_before_hex_ending_in_e_leaves_an_expression",
+            { "-p", "--", "-0x1E-1", "+0xE+1", "-0xFE-0b1", "-1E-1", "+1.5E+1" }, Action::Print,
+            kAllModes, { 0xFFFFFFE1, 0xF, 0xFFFFFF01, 0xBDCCCCCD, 0x41700000 } },
+        Accepted { "two_signs_after_the_end_of_options", { "-p", "--", "--1", "++1", "-+1" },
+            Action::Print, kAllModes, { 1, 1, 0xFFFFFFFF } },
+        Accepted { "a_leading_zero_is_decimal_alone", { "-p", "0755" }, Action::Print, kAllModes,
+            { 755 } },
+        Accepted { "float_reads_the_float_fields_text", { "-p", "--float", "2141", "-0", "NAN" },
+            Action::Print, kAllModes, { 0x4505D000, 0x80000000, 0x7FC00000 } },
+        Accepted { "float_reads_the_doubles_text_with_64_bits",
+            { "-p", "-w", "64", "--float", "2141", "1E+15", "-1.5E-05" }, Action::Print, kAllModes,
+            { 0x40A0BA0000000000, 0x430C6BF526340000, 0xBEEF75104D551D69 }, false, 64 },
+        Accepted { "chars_reads_the_characters_text_quotes_and_all",
+            { "-p", "--chars", "'a'", "", "1+1", "--", "-x" }, Action::Print, kAllModes,
+            { 0x276127, 0, 0x312B31, 0x782D } },
+        Accepted { "bits_reads_the_bit_text",
+            { "-p", "--bits",
+                " 0000.0000           0000.0000           0100.0010           0100.0001" },
+            Action::Print, kAllModes, { 0x4241 } },
         Accepted { "help_wins_over_values", { "--help", "bad" }, Action::ShowHelp, {}, {} },
         Accepted { "version", { "--version" }, Action::ShowVersion, {}, {} }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -201,7 +220,27 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineRefuses,
             { "-p", "-w", "64", "-m", "hex", "-12345678" },
             "VALUE \"-12345678\" has a sign, but hex takes none; see" },
         Refused { "beyond_the_largest_double", { "-p", "-w", "64", "-1e309" },
-            "VALUE \"-1e309\" is beyond the range of a double-precision float" }),
+            "VALUE \"-1e309\" is beyond the range of a double-precision float" },
+        Refused { "a_value_of_two_minus_signs_without_the_end_of_options", { "--1" },
+            "option \"--1\" is unknown; a VALUE starting with -- needs -- before it" },
+        Refused { "a_long_option_of_one_letter", { "--x" }, "option \"--x\" is unknown; see" },
+        Refused { "a_stray_quote_names_chars", { "-p", "'a" },
+            "VALUE \"'a\" has a ' that neither joins digits nor is closed; give --chars" },
+        Refused { "a_stray_quote_in_an_expression", { "-p", "a' + 1" }, "give --chars" },
+        Refused { "a_stray_quote_in_a_long_value_keeps_the_line_short",
+            { "-p", "abcdefghijklmnopqrstuvwxyz'" }, "give --chars" },
+        Refused { "float_text_the_field_reads_as_zero_by_failure", { "-p", "--float", "2141x" },
+            "VALUE \"2141x\" is no single that the float field reads" },
+        Refused { "float_text_beyond_the_double", { "-p", "-w", "64", "--float", "1E+309" },
+            "is no double that the float field reads" },
+        Refused { "float_is_no_expression", { "-p", "--float", "1 + 1" },
+            "is no single that the float field reads" },
+        Refused { "chars_beyond_the_width", { "-p", "--chars", "ABCDE" },
+            "VALUE \"ABCDE\" holds more than four characters" },
+        Refused { "bits_short_of_the_width", { "-p", "--bits", "0b101" },
+            "holds a character other than 0, 1, a point and a blank" },
+        Refused { "two_views", { "-p", "--float", "--chars", "1" },
+            "--float and --chars name different views of a VALUE: give one" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An expression's error says where it is, counting from 1.
@@ -263,11 +302,11 @@ TEST(CommandLine, NeverCallsAFloatTooSmallBeyondTheRange)
 TEST(CommandLine, HelpNamesTheProgramEveryOptionAndHowAValueIsRead)
 {
     const QString help = Read({ "--help" }).message;
-    for (const char* part :
-        { "Usage: tallyvex [--mode MODE] [--width WIDTH] [VALUE]", "-p, --print", "-j, --json",
-            "-m, --mode <MODE>", "-w, --width <WIDTH>", "-v, --version", "0x1F, 0b1010", "'ABCD'",
-            "DEADBEEF", "12345678", "showing 00BC614E", "write 0x1E5", "1.0E5", "0x0B10",
-            "1e-50 is 0", "--width 64", "18446744073709551615", "Exit status" })
+    for (const char* part : { "Usage: tallyvex [--mode MODE] [--width WIDTH] [VALUE]",
+             "-p, --print", "-j, --json", "-m, --mode <MODE>", "-w, --width <WIDTH>",
+             "-v, --version", "0x1F, 0b1010", "'ABCD'", "DEADBEEF", "12345678", "showing 00BC614E",
+             "write 0x1E5", "1.0E5", "0x0B10", "1e-50 is 0", "--width 64", "18446744073709551615",
+             "--float", "--chars", "--bits", "0755", "tallyvex -- --1", "Exit status" })
         EXPECT_TRUE(help.contains(QLatin1StringView(part))) << part << "\n" << help.toStdString();
     for (const QString& line : help.split(u'\n'))
         EXPECT_LE(line.size(), 80) << line.toStdString();

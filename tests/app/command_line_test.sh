@@ -66,6 +66,25 @@ WORDS
 run -p -m hex 0BADCAFE
 grep -qx '  32 Bit Value: 0BADCAFE' "$work/out"
 
+# A printed view fed back with the option that names it gives the same bits.
+run --print --width 64 --mode hex 0x40A0BA0000000000
+double=$(sed -n 's/^64 Bit IEEE Double: //p' "$work/out")
+bits=$(sed -n 's/^Bits: //p' "$work/out")
+test "$double" = 2141 || fail "the double printed as $double"
+run --print --width 64 --mode hex --float -- "$double"
+grep -qx '  64 Bit Value: 40A0BA0000000000' "$work/out" || fail "--float $double"
+run --print --width 64 --mode hex --bits -- "$bits"
+grep -qx '  64 Bit Value: 40A0BA0000000000' "$work/out" || fail "--bits $bits"
+run --print --mode hex --chars -- "'a'"
+grep -qx '  32 Bit Value: 00276127' "$work/out" || fail "--chars 'a'"
+run --print --mode signed -- -0x1E-1 --1
+grep -qx '  32 Bit Value: -31' "$work/out" || fail "-0x1E-1: $(cat "$work/err")"
+grep -qx '  32 Bit Value: 1' "$work/out" || fail "--1: $(cat "$work/err")"
+expect_refusal 'VALUE "abc" is no single that the float field reads' --print --float abc
+expect_refusal "VALUE \"'a\" has a ' that neither joins digits nor is closed; give --chars" \
+  --print "'a"
+expect_refusal 'option "--1" is unknown; a VALUE starting with -- needs -- before it' --1
+
 expect_refusal 'VALUE "1E000000" is hex or a float: write 0x1E000000 or --mode hex' \
   --print 1E000000
 expect_refusal 'write 0x1E5F or --mode hex for the hex, 1.0E5F for the float' --print 1E5F

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, CommandLineValueReads,
         ValueCase { "float_exponent_upper_case_signed", U"25E-1", 0x40200000 },
         ValueCase { "float_exponent_after_a_leading_minus", U"-1e5", 0xC7C35000 },
         ValueCase { "float_exponent_after_a_leading_plus", U"+1E5", 0x47C35000 },
+        ValueCase { "float_signed_exponent_after_a_leading_minus", U"-1E-1", 0xBDCCCCCD },
         ValueCase { "float_point_exponent_and_suffix", U"1.0e5f", 0x47C35000 },
         ValueCase { "float_suffix", U"2.0f", 0x40000000 },
         ValueCase { "float_suffix_after_exponent_and_point", U"1.E0F", 0x3F800000 },
@@ -206,7 +207,10 @@ INSTANTIATE_TEST_SUITE_P(EveryError, CommandLineValueRefuses,
             "holds more than four characters between its single quotes" },
         ErrorCase { "characters_outside_the_set", U"'A\u4E2D'", kNoMode, kOutsideTheSet },
         ErrorCase { "characters_zero", std::u32string_view(U"'\0'", 3), kNoMode, kOutsideTheSet },
-        ErrorCase { "characters_unclosed", U"'AB", kNoMode, kNotAValue },
+        ErrorCase { "characters_unclosed", U"'AB", kNoMode, StrayQuoteError.data() },
+        ErrorCase { "characters_text_ending_in_a_quote", U"AB'", kNoMode, StrayQuoteError.data() },
+        ErrorCase {
+            "quote_after_a_separator_joined_pair", U"0x1'2'", kNoMode, StrayQuoteError.data() },
         ErrorCase { "hex_mode_beyond_32_bits", U"123456789", kHexMode, "has more than 32 bits" }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -262,6 +266,87 @@ INSTANTIATE_TEST_SUITE_P(SignedHex, CommandLineValueRefuses,
         ErrorCase {
             "hex_prefix_without_digits", U"-0x", kNoMode, "has a sign, but hex takes none" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SignCase
+{
+    const char* name;
+    std::u32string_view text;
+    std::size_t at;
+    bool exponentSign;
+};
+
+class ExponentSign : public ::testing::TestWithParam<SignCase>
+{ };
+
+// A sign after an E belongs to a float's exponent only where decimal digits lead up to the E;
+// after a hex literal ending in E it is an operator, with or without a leading sign.
+TEST_P(ExponentSign, OnlyAfterADecimalMantissa)
+{
+    EXPECT_EQ(IsExponentSign(GetParam().text, GetParam().at), GetParam().exponentSign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, ExponentSign,
+    ::testing::Values(SignCase { "float", U"1e-5", 2, true },
+        SignCase { "float_after_a_leading_minus", U"-1E-1", 3, true },
+        SignCase { "float_after_a_leading_plus", U"+1E+1", 3, true },
+        SignCase { "float_with_point", U"-1.5E+3", 5, true },
+        SignCase { "float_point_first", U".5e-3", 3, true },
+        SignCase { "float_point_last", U"-1.E-1", 4, true },
+        SignCase { "float_without_exponent_digits_yet", U"1e-", 2, true },
+        SignCase { "hex_literal_ending_in_e", U"0x1E-1", 4, false },
+        SignCase { "minus_before_hex_literal_ending_in_e", U"-0x1E-1", 5, false },
+        SignCase { "plus_before_hex_literal_ending_in_e", U"+0xE+1", 4, false },
+        SignCase { "minus_before_hex_literal_then_binary", U"-0xFE-0b1", 5, false },
+        SignCase { "lower_case_hex_e", U"-0x1e-1", 5, false },
+        SignCase { "hex_word_ending_in_e", U"1FE-1", 3, false },
+        SignCase { "e_without_digits_before_it", U"-E-1", 2, false },
+        SignCase { "point_alone_before_e", U".E-1", 2, false },
+        SignCase { "leading_sign_itself", U"-1e5", 0, false },
+        SignCase { "not_after_an_e", U"-1-1", 2, false },
+        SignCase { "not_a_sign", U"1e5", 1, false },
+        SignCase { "beyond_the_text", U"1e", 5, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct QuoteCase
+{
+    const char* name;
+    std::u32string_view text;
+    bool stray;
+};
+
+class StrayQuote : public ::testing::TestWithParam<QuoteCase>
+{ };
+
+TEST_P(StrayQuote, IsNeitherASeparatorNorAClosedQuote)
+{
+    EXPECT_EQ(HasStrayQuote(GetParam().text), GetParam().stray);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quotes, StrayQuote,
+    ::testing::Values(QuoteCase { "none", U"0x10", false },
+        QuoteCase { "separator_between_digits", U"1'000", false },
+        QuoteCase { "separators_between_hex_digits", U"0xDE'AD'BE'EF", false },
+        QuoteCase { "quoted_characters", U"'AB'", false },
+        QuoteCase { "quoted_quote", U"'''", false },
+        QuoteCase { "quotes_of_an_expression", U"'A' | 'B' << 8", false },
+        QuoteCase { "separator_in_an_expression", U"1'000 + 'x'", false },
+        QuoteCase { "characters_text_of_a_quote_and_a_letter", U"'a", true },
+        QuoteCase { "characters_text_of_a_letter_and_a_quote", U"a'", true },
+        QuoteCase { "lone_quote", U"'", true },
+        QuoteCase { "unclosed_after_a_closed_one", U"'A' | 'B", true },
+        QuoteCase { "quote_before_a_blank", U"a' b", true },
+        QuoteCase { "quote_after_a_blank", U"1 '", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The character field's text: no quotes around it, and nothing for the empty text.
+TEST(CharacterText, IsReadAsTheFieldReadsIt)
+{
+    EXPECT_EQ(ReadCharacterText(U"").pattern, 0u);
+    EXPECT_EQ(ReadCharacterText(U"'a'").pattern, 0x276127u);
+    EXPECT_EQ(ReadCharacterText<Binary64>(U"'ABCDEF'").pattern, 0x2746454443424127u);
+    EXPECT_EQ(ReadCharacterText(U"ABCDE").error, "holds more than four characters");
+    EXPECT_EQ(ReadCharacterText(U"\u4E2D").error, kOutsideTheSet);
+}
 
 } // namespace
 } // namespace tallyvex

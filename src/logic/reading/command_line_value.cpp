@@ -128,6 +128,20 @@ CommandLineValueOf<typename Format::Bits> ReadDecimalInteger(char sign, std::str
     return { static_cast<Bits>(bits), {} };
 }
 
+// Where the decimal digits of a float's mantissa at the start of `word`, with at most one point
+// among them, end; 0 when they hold no digit.
+template <typename Char> std::size_t MantissaEnd(std::basic_string_view<Char> word)
+{
+    std::size_t pos = DigitsEndIn(word, 0, 10, std::string_view::npos);
+    std::size_t digits = pos;
+    if (pos < word.size() && word[pos] == Char { '.' }) {
+        const std::size_t fraction = pos + 1;
+        pos = DigitsEndIn(word, fraction, 10, std::string_view::npos);
+        digits += pos - fraction;
+    }
+    return digits == 0 ? 0 : pos;
+}
+
 bool IsFloatWord(std::string_view text)
 {
     return EqualsIgnoringCase(text, "inf") || EqualsIgnoringCase(text, "nan");
@@ -208,18 +222,24 @@ template <typename Format> Error SignedHex(char sign, std::string_view word, boo
     return { spelled.size() <= kLongestReason ? std::move(spelled) : std::move(error) };
 }
 
-// Character k is byte k, as the character field writes them.
+// A VALUE in single quotes is one text of characters, whatever it holds: "'''" is a quote.
+bool IsQuotedText(std::u32string_view text)
+{
+    return text.size() >= 2 && text.front() == U'\'' && text.back() == U'\'';
+}
+
+// Character k is byte k, as the character field writes them; `where` tells a refusal where
+// the characters were counted.
 template <typename Format>
-CommandLineValueOf<typename Format::Bits> ReadCharacters(std::u32string_view characters)
+CommandLineValueOf<typename Format::Bits> ReadCharacters(
+    std::u32string_view characters, std::string_view where)
 {
     using Bits = typename Format::Bits;
     constexpr auto kMostCharacters = static_cast<std::size_t>(ValueLayout<Format>::bytes);
     static_assert(kMostCharacters < std::size(kCountWords));
-    if (characters.empty())
-        return Error { "holds no character between its single quotes" };
     if (characters.size() > kMostCharacters)
         return Error { "holds more than " + std::string(kCountWords[kMostCharacters])
-            + " characters between its single quotes" };
+            + " characters" + std::string(where) };
     Bits pattern = 0;
     for (std::size_t k = 0; k < characters.size(); ++k) {
         const std::uint8_t code = CodeOfCharacter(characters[k]);
@@ -275,17 +295,10 @@ std::optional<std::string_view> FloatLiteralNumber(std::string_view word)
 {
     if (IsFloatWord(word))
         return word;
-    std::size_t pos = DigitsEnd(word, 0);
-    std::size_t digits = pos;
-    bool pointOrExponent = false;
-    if (pos < word.size() && word[pos] == '.') {
-        const std::size_t fraction = pos + 1;
-        pos = DigitsEnd(word, fraction);
-        digits += pos - fraction;
-        pointOrExponent = true;
-    }
-    if (digits == 0)
+    std::size_t pos = MantissaEnd(word);
+    if (pos == 0)
         return std::nullopt;
+    bool pointOrExponent = word.substr(0, pos).find('.') != std::string_view::npos;
     if (pos < word.size() && (word[pos] == 'e' || word[pos] == 'E')) {
         std::size_t exponent = pos + 1;
         if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-'))
@@ -303,14 +316,57 @@ std::optional<std::string_view> FloatLiteralNumber(std::string_view word)
     return std::nullopt;
 }
 
+bool IsExponentSign(std::u32string_view text, std::size_t at)
+{
+    if (at >= text.size() || (text[at] != U'+' && text[at] != U'-'))
+        return false;
+    const std::size_t start = text.starts_with(U'-') || text.starts_with(U'+') ? 1 : 0;
+    if (at < start + 2 || (text[at - 1] != U'e' && text[at - 1] != U'E'))
+        return false;
+    const std::u32string_view mantissa = text.substr(start, at - 1 - start);
+    return MantissaEnd(mantissa) == mantissa.size();
+}
+
+bool HasStrayQuote(std::u32string_view text)
+{
+    if (IsQuotedText(text))
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != U'\'')
+            continue;
+        const bool separator = i > 0 && i + 1 < text.size() && IsWordCharacter(text[i - 1])
+            && IsWordCharacter(text[i + 1]);
+        if (separator)
+            continue;
+        i = text.find(U'\'', i + 1);
+        if (i == std::u32string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadCharacterText(std::u32string_view characters)
+{
+    if (characters.empty())
+        return { 0, {} };
+    return ReadCharacters<Format>(characters, "");
+}
+
 template <typename Format>
 CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
     std::u32string_view text, std::optional<DisplayMode> mode)
 {
     if (text.empty())
         return Error { "is empty" };
-    if (text.size() >= 2 && text.front() == U'\'' && text.back() == U'\'')
-        return ReadCharacters<Format>(text.substr(1, text.size() - 2));
+    if (IsQuotedText(text)) {
+        const std::u32string_view characters = text.substr(1, text.size() - 2);
+        if (characters.empty())
+            return Error { "holds no character between its single quotes" };
+        return ReadCharacters<Format>(characters, " between its single quotes");
+    }
+    if (HasStrayQuote(text))
+        return Error { std::string(StrayQuoteError) };
     if (std::ranges::any_of(text, [](char32_t c) { return c >= 0x80; }))
         return Error { "is not a VALUE" };
 
@@ -320,8 +376,10 @@ CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
     return ReadWord<Format>(word, mode && TraitsOf(*mode).radix == 16);
 }
 
+template CommandLineValue ReadCharacterText<Binary32>(std::u32string_view);
 template CommandLineValue ReadCommandLineValue<Binary32>(
     std::u32string_view, std::optional<DisplayMode>);
+template CommandLineValueOf<std::uint64_t> ReadCharacterText<Binary64>(std::u32string_view);
 template CommandLineValueOf<std::uint64_t> ReadCommandLineValue<Binary64>(
     std::u32string_view, std::optional<DisplayMode>);
 

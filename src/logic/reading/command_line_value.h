@@ -24,6 +24,27 @@ template <typename Bits> struct CommandLineValueOf
 
 using CommandLineValue = CommandLineValueOf<ValueBits>;
 
+// The refusal of a VALUE whose "'" neither stands between two digits nor belongs to a quote
+// that closes: it is likely a characters' text, which --chars reads as it is.
+inline constexpr std::string_view StrayQuoteError
+    = "has a ' that neither joins digits nor is closed; give --chars for a characters' text";
+
+// Whether the "+" or "-" at `at` is the sign of a float's exponent, as in "-1e-5" and "1.5E+3":
+// the text before it, after a leading sign, is decimal digits with at most one point, and an
+// "e" or "E". In "-0x1E-1" and "1FE-1" it is an operator.
+bool IsExponentSign(std::u32string_view text, std::size_t at);
+
+// Whether a "'" in `text` neither stands between two of C's word characters (a digit separator,
+// as in "1'000") nor opens a quote that a later "'" closes ("'A' | 'B'"); a whole text in single
+// quotes is one quote, whatever it holds ("'''" is the quote character).
+bool HasStrayQuote(std::u32string_view text);
+
+// The character field's text, read as the field reads it: character k is byte k of the
+// character set, the bytes after the last one 0, so the empty text is 0. Refused: more
+// characters than bytes, and a character outside the set.
+template <typename Format = ValueFormat>
+CommandLineValueOf<typename Format::Bits> ReadCharacterText(std::u32string_view characters);
+
 // The number of a float written as C writes one, without its sign: digits with a point or an
 // exponent or both, and an "f" only after them, so that 7F stays a hex byte; or "inf" or "nan"
 // in any case. The result is the number without its "f"; nothing for any other word.
@@ -46,7 +67,8 @@ std::optional<std::string_view> FloatLiteralNumber(std::string_view word);
 // - "-" or "+" before a decimal integer, -2147483648 to 4294967295 as its 32-bit pattern, or
 //   before a float; hex takes no sign, but in hex mode one signed digit reads as itself;
 // - "'" one to four characters of the character set "'": the characters' codes as bytes 0
-//   upwards, as the character field writes them.
+//   upwards, as the character field writes them; a VALUE with any other "'" that is no digit
+//   separator is refused with StrayQuoteError.
 // The error is a phrase to follow the VALUE ("has more than 32 bits"), short enough that the
 // refusal stays one line: what is wrong with it and, where a word has two readings, how to
 // write each.
