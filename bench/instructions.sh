@@ -8,7 +8,8 @@ set -euo pipefail
 build=${1:-build}
 filter=${2:-.}
 bench="$build/bench/tallyvex_bench"
-export QT_QPA_PLATFORM=offscreen
+# On a screen that holds the 64-bit window whole, as a desktop's does.
+export QT_QPA_PLATFORM="offscreen:configfile=$(dirname "$0")/../tests/ui/screens/large.json"
 
 counts=$(mktemp -d)
 trap 'rm -rf "$counts"' EXIT

@@ -12,8 +12,8 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # The benchmark library's note that it was built with assertions concerns its own code, not
-# the code it times.
-QT_QPA_PLATFORM=offscreen build/bench/tallyvex_bench --benchmark_min_time=0.2 \
+# the code it times. The screen holds the 64-bit window whole, as a desktop's does.
+QT_QPA_PLATFORM=offscreen:configfile=tests/ui/screens/large.json build/bench/tallyvex_bench --benchmark_min_time=0.2 \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" |
   grep -v -E '_(mean|stddev|cv) '
 bench/startup.sh build 21

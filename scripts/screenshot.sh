@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh tallyvex_screenshot
-QT_QPA_PLATFORM=offscreen build/tallyvex_screenshot build/screenshots
+# On a screen that holds both windows whole at either scale.
+QT_QPA_PLATFORM=offscreen:configfile=tests/ui/screens/large.json build/tallyvex_screenshot build/screenshots
 mkdir -p docs
 cp build/screenshots/tallyvex.png docs/screenshot.png
 cp build/screenshots/tallyvex64.png docs/screenshot-64.png

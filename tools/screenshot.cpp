@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
     bool saved = Save(window, 1, folder.filePath(QStringLiteral("tallyvex.png")))
         && Save(window, 2, folder.filePath(QStringLiteral("tallyvex@2x.png")));
     const QSize designed = window.size();
-    window.resize(window.childrenRect().united(window.rect()).size() + QSize(8, 8));
+    window.resize(window.designedArea().childrenRect().united(window.rect()).size() + QSize(8, 8));
     saved = saved && Save(window, 1, folder.filePath(QStringLiteral("tallyvex-enlarged.png")));
     window.resize(designed);
     for (const WorstCase& worst : WorstCases) {

@@ -53,22 +53,26 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
     : FormWindow(parent)
 {
     constexpr int DesignHeight = 5115;
-    resize(PixelsFromTwips(14430), PixelsFromTwips(DesignHeight + ExpressionRowHeight));
+    // The width in the title tells the windows apart on a task bar and to a screen reader.
+    setWindowTitle(QStringLiteral("Tallyvex 64-bit - " TALLYVEX_WEB_ADDRESS));
+    SetDesignedSize(
+        QSize(PixelsFromTwips(14430), PixelsFromTwips(DesignHeight + ExpressionRowHeight)));
     FrmMainControls& c = controls();
+    QWidget* form = &designedArea();
 
-    AddDisplayModeOptions(this, c);
-    c.cmdInvert = Command(this, "cmdInvert", "Invert", { 11700, 90, 825, 345 });
-    c.cmdSet = Command(this, "cmdSet", "Set", { 12585, 90, 825, 345 });
-    c.cmdClr = Command(this, "cmdClr", "Clear", { 13470, 90, 825, 345 });
+    AddDisplayModeOptions(form, c);
+    c.cmdInvert = Command(form, "cmdInvert", "Invert", { 11700, 90, 825, 345 });
+    c.cmdSet = Command(form, "cmdSet", "Set", { 12585, 90, 825, 345 });
+    c.cmdClr = Command(form, "cmdClr", "Clear", { 13470, 90, 825, 345 });
 
     constexpr int FrameWidth = 14160;
     QGroupBox* bits = Frame(
-        this, "Frame3", Heading<Layout64>(BitsView), "Bits", { 165, 465, FrameWidth, 1215 });
-    QGroupBox* bytes = Frame(this, "Frame1", {}, "Bytes", { 150, 1605, FrameWidth, 780 });
-    QGroupBox* words = Frame(this, "Frame2", {}, "Words", { 150, 2415, FrameWidth, 825 });
-    QGroupBox* halves = Frame(this, "Frame4", {}, "Halves", { 150, 3285, FrameWidth, 825 });
+        form, "Frame3", Heading<Layout64>(BitsView), "Bits", { 165, 465, FrameWidth, 1215 });
+    QGroupBox* bytes = Frame(form, "Frame1", {}, "Bytes", { 150, 1605, FrameWidth, 780 });
+    QGroupBox* words = Frame(form, "Frame2", {}, "Words", { 150, 2415, FrameWidth, 825 });
+    QGroupBox* halves = Frame(form, "Frame4", {}, "Halves", { 150, 3285, FrameWidth, 825 });
     QGroupBox* columns
-        = Frame(this, "v", {}, "Characters, value and double", { 150, 4155, FrameWidth, 885 });
+        = Frame(form, "v", {}, "Characters, value and double", { 150, 4155, FrameWidth, 885 });
 
     // Bit 63's box stands where bit 31's does in the 32-bit window; bit 0's, 32 boxes further
     // right than there.
@@ -123,7 +127,7 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
     HeadOver(columns,
         { { AsciiView, "txtAscii" }, { ValueView, "txtLong" }, { FloatView, "txtFloat" } });
 
-    SetExpressionLine(AddExpressionLine(this, c, DesignHeight, FrameWidth));
+    SetExpressionLine(AddExpressionLine(form, c, DesignHeight, FrameWidth));
 
     static constexpr const char* TabOrder[] = { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)",
         "txtByte(3)", "txtByte(4)", "txtByte(5)", "txtByte(6)", "txtByte(7)", "txtWord(3)",
@@ -132,7 +136,7 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
         "cmdSet", "cmdClr", "txtAscii", "txtFloat", "cmdFloats(0)", "cmdFloats(1)", "cmdFloats(2)",
         "cmdSwap(3)", "cmdSwap(2)", "cmdSwap(1)", "cmdSwap(0)", "cmdSwap(5)", "cmdSwap(4)",
         "cmdSwap(6)", "cmdSwap(7)", "txtExpression" };
-    SetFirstInTabOrder(SetTabOrder(this, TabOrder));
+    SetFirstInTabOrder(SetTabOrder(form, TabOrder));
 }
 
 } // namespace tallyvex::ui

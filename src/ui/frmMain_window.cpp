@@ -14,33 +14,35 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     : FormWindow(parent)
 {
     constexpr int DesignHeight = 4245;
-    resize(PixelsFromTwips(7410), PixelsFromTwips(DesignHeight + ExpressionRowHeight));
+    SetDesignedSize(
+        QSize(PixelsFromTwips(7410), PixelsFromTwips(DesignHeight + ExpressionRowHeight)));
     FrmMainControls& c = controls();
+    QWidget* form = &designedArea();
 
-    AddDisplayModeOptions(this, c);
-    c.cmdInvert = Command(this, "cmdInvert", "Invert", { 4680, 90, 825, 345 });
-    c.cmdSet = Command(this, "cmdSet", "Set", { 5565, 90, 825, 345 });
-    c.cmdClr = Command(this, "cmdClr", "Clear", { 6450, 90, 825, 345 });
+    AddDisplayModeOptions(form, c);
+    c.cmdInvert = Command(form, "cmdInvert", "Invert", { 4680, 90, 825, 345 });
+    c.cmdSet = Command(form, "cmdSet", "Set", { 5565, 90, 825, 345 });
+    c.cmdClr = Command(form, "cmdClr", "Clear", { 6450, 90, 825, 345 });
 
-    QGroupBox* bits = Frame(this, "Frame3", Heading(BitsView), "Bits", { 165, 465, 7140, 1215 });
-    QGroupBox* bytes = Frame(this, "Frame1",
+    QGroupBox* bits = Frame(form, "Frame3", Heading(BitsView), "Bits", { 165, 465, 7140, 1215 });
+    QGroupBox* bytes = Frame(form, "Frame1",
         Spaces(16) + Heading(ByteView(3)) + Spaces(26) + Heading(ByteView(2)) + Spaces(29)
             + Heading(ByteView(1)) + Spaces(26) + Heading(ByteView(0)),
         "Bytes", { 150, 1605, 7140, 780 });
-    QGroupBox* words = Frame(this, "Frame2",
+    QGroupBox* words = Frame(form, "Frame2",
         Spaces(31) + Heading(WordView(1)) + Spaces(57) + Heading(WordView(0)), "Words",
         { 150, 2415, 7140, 825 });
-    QGroupBox* columns = Frame(this, "v",
+    QGroupBox* columns = Frame(form, "v",
         Spaces(21) + Heading(AsciiView) + Spaces(38) + Heading(ValueView) + Spaces(31)
             + Heading(FloatView),
         "Characters, value and float", { 150, 3285, 7140, 885 });
 
     // Below and to the right of the client area, under the expression line: only someone who
     // enlarges the window sees them.
-    auto* label1 = new QLabel(QStringLiteral("I knew you would look !!!"), this);
+    auto* label1 = new QLabel(QStringLiteral("I knew you would look !!!"), form);
     label1->setFont(DesignFont("MS Sans Serif", 24));
     Place(label1, "Label1", { 1110, 4590 + ExpressionRowHeight, 5760, 705 });
-    auto* picture2 = new PictureBox(this);
+    auto* picture2 = new PictureBox(form);
     picture2->setAlignment(Qt::AlignCenter);
     picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture2->setAccessibleName(QStringLiteral("Picture"));
@@ -73,14 +75,14 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     AddCharacters(columns, c, { 795, 320, 930, 360 });
     AddValue(columns, c, "32-bit value", { 2760, 320, 1575, 360 }, 3);
     AddFloat(columns, c, "Float", { 4950, 320, 1950, 360 }, { 4980, 5625, 6285 });
-    SetExpressionLine(AddExpressionLine(this, c, DesignHeight, 7140));
+    SetExpressionLine(AddExpressionLine(form, c, DesignHeight, 7140));
 
     static constexpr const char* TabOrder[] = { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)",
         "txtByte(3)", "txtWord(1)", "txtWord(0)", "chkBit(0)", "txtLong", "optDec(0)", "optDec(1)",
         "optDec(2)", "cmdInvert", "cmdLshift", "cmdRshift", "cmdSet", "cmdClr", "txtAscii",
         "txtFloat", "cmdFloats(0)", "cmdFloats(1)", "cmdFloats(2)", "cmdSwap(1)", "cmdSwap(0)",
         "cmdSwap(2)", "cmdSwap(3)", "Picture2", "txtExpression" };
-    SetFirstInTabOrder(SetTabOrder(this, TabOrder));
+    SetFirstInTabOrder(SetTabOrder(form, TabOrder));
 }
 
 } // namespace tallyvex::ui

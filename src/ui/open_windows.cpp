@@ -6,6 +6,7 @@
 #include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
 #include "ui/value_history_keys.h"
+#include "ui/window_placement.h"
 
 #include <functional>
 #include <QAction>
@@ -139,6 +140,11 @@ void OpenWindows::AddHistoryEntries(Window& opened)
 
 QWidget& OpenWindows::Open(int width, std::optional<Given> given)
 {
+    return Open(width, given, nullptr);
+}
+
+QWidget& OpenWindows::Open(int width, std::optional<Given> given, const QWidget* opener)
+{
     std::unique_ptr<Window> made;
     if (width == Layout64::bits)
         made = std::make_unique<WindowOf<FrmMain64Window, FrmMain64>>();
@@ -158,10 +164,11 @@ QWidget& OpenWindows::Open(int width, std::optional<Given> given)
     entry->setShortcut(QKeySequence::New);
     entry->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(entry, &QAction::triggered, entry,
-        [this, &opened, other] { Open(other, opened.ForOtherWidth()); });
+        [this, &opened, other] { Open(other, opened.ForOtherWidth(), &opened.widget()); });
     widget.addAction(entry);
     widget.setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    PlaceNewWindow(widget, widget.size(), opener);
     opened.Show(given);
     return widget;
 }

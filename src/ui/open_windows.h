@@ -2,7 +2,8 @@
 
 // The calculator's windows: the one the command line asks for, and those a person opens from a
 // window with "New 64-bit window" or "New 32-bit window" (Ctrl+N, in the context menu of every
-// field and of the window), each of the other width on the same value.
+// field and of the window), each of the other width on the same value, down and right from the
+// window that opened it.
 
 #include "logic/value/display_mode.h"
 
@@ -38,6 +39,7 @@ private:
     class Window;
     template <class FormWindow, class Form> class WindowOf;
     static void AddHistoryEntries(Window& opened);
+    QWidget& Open(int width, std::optional<Given> given, const QWidget* opener);
 
     std::vector<std::unique_ptr<Window>> windows_;
 };

@@ -73,7 +73,7 @@ const Named Controls[] = {
 
 TEST_F(Form64Test, EveryControlIsThereWithItsSpokenName)
 {
-    EXPECT_EQ(window.windowTitle(), "Tallyvex - " TALLYVEX_WEB_ADDRESS);
+    EXPECT_EQ(window.windowTitle(), "Tallyvex 64-bit - " TALLYVEX_WEB_ADDRESS);
     for (const Named& control : Controls) {
         QWidget* widget = Find(control.name);
         ASSERT_NE(widget, nullptr);
@@ -86,7 +86,7 @@ TEST_F(Form64Test, EveryControlIsThereWithItsSpokenName)
         EXPECT_EQ(Find<QLabel>(QStringLiteral("lblBit(%1)").arg(i))->text(), QString::number(i));
     }
     QSet<QString> seen;
-    for (QWidget* control : window.findChildren<QWidget*>()) {
+    for (QWidget* control : window.designedArea().findChildren<QWidget*>()) {
         EXPECT_FALSE(seen.contains(control->objectName())) << control->objectName().toStdString();
         seen.insert(control->objectName());
     }

@@ -53,7 +53,7 @@ TEST_F(FormTest, ScreenReadersNameEveryControl)
 TEST_F(FormTest, EveryWidgetHasItsOwnNameAndSomethingToSay)
 {
     QSet<QString> seen;
-    for (QWidget* control : window.findChildren<QWidget*>()) {
+    for (QWidget* control : window.designedArea().findChildren<QWidget*>()) {
         const QString name = control->objectName();
         EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
         EXPECT_FALSE(seen.contains(name)) << name.toStdString();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 namespace tallyvex::ui {
@@ -60,6 +61,45 @@ TEST(OpenWindows, CtrlNOpensTheWiderWindowOnTheSameNumber)
         ASSERT_NE(wide, nullptr);
         EXPECT_EQ(TextOf(*wide, "txtLong"), QLatin1StringView(c.shown));
         EXPECT_TRUE(narrow.isVisible()) << "the first window stays";
+    }
+}
+
+// Each Ctrl+N window stands down and right from the window it was opened from, by a title
+// bar's height or more, so that the opener's title bar and left edge stay in sight; one too large
+// for the screen stands at the top-left of its available area. Every frame stays on the screen.
+TEST(OpenWindows, CtrlNCascadesEachNewWindowFromItsOpener)
+{
+    OpenWindows windows;
+    QWidget* opener = &windows.Open(32);
+    const QRect available = opener->screen()->availableGeometry();
+    for (int opened = 1; opened <= 4; ++opened) {
+        SCOPED_TRACE(opened);
+        opener->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(opener));
+        const QRect openerFrame = opener->frameGeometry();
+        const QWidgetList before = QApplication::topLevelWidgets();
+        PressNew(*opener);
+        QWidget* made = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            made = widget->isVisible() && !before.contains(widget) ? widget : made;
+        ASSERT_NE(made, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(made));
+        const QRect frame = made->frameGeometry();
+        EXPECT_TRUE(available.contains(frame));
+
+        const QSize design = made->findChild<QWidget*>(QStringLiteral("frmMain"))->minimumSize();
+        const QPoint step = frame.topLeft() - openerFrame.topLeft();
+        if (made->size() != design) {
+            EXPECT_EQ(frame.topLeft(), available.topLeft());
+        } else if (available.contains(frame.translated(-step + QPoint(24, 24)))) {
+            EXPECT_GE(step.y(), 24);
+            EXPECT_EQ(step.x(), step.y());
+            EXPECT_FALSE(frame.intersects(
+                QRect(openerFrame.topLeft(), QSize(openerFrame.width(), step.y()))));
+            EXPECT_FALSE(frame.intersects(
+                QRect(openerFrame.topLeft(), QSize(step.x(), openerFrame.height()))));
+        }
+        opener = made;
     }
 }
 
