@@ -84,8 +84,8 @@ void AddDisplayModeOptions(QWidget* window, FrmMainControls& controls)
 {
     // The option buttons, one for each display mode, in the modes' order: their places, and the
     // letters of their shortcuts, Alt and the caption's first letter, or its second word's where
-    // two captions begin alike. No text field takes Alt and a letter for itself in the toolkit's
-    // X11, GNOME or KDE key schemes; the captions stay without a mnemonic's underline.
+    // two captions begin alike. No text field takes these keys for itself in the toolkit's X11,
+    // GNOME or KDE key schemes; the captions stay without a mnemonic's underline.
     const struct
     {
         Twips place;

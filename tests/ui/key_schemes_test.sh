@@ -2,8 +2,8 @@
 # The window's own keys under the desktop's key schemes: on an X server, as the generic X11
 # theme, GNOME and KDE bind them, where the offscreen platform of the other tests binds them as
 # Windows does (Ctrl+Y is Redo there, not in X11). Runs the tests of the keys that the window
-# claims for itself: undo and redo of the value, a new window of the other width, and the
-# expression line's shortcut and keys.
+# claims for itself: undo and redo of the value, a new window of the other width, the
+# expression line's shortcut and keys, and the keys of the modes.
 # Usage: key_schemes_test.sh FORM_TESTS
 set -eu
 if [ "${1:-}" != --on-display ]; then

@@ -249,17 +249,19 @@ std::optional<std::string_view> WithoutPlus(std::string_view number)
 }
 
 // The number without an exponent that has no digits yet: "1E", "1E+" or "1E-" after a digit or
-// a point.
+// a point. Its end is looked at first, as most texts end in a digit.
 std::string_view WithoutUnfinishedExponent(std::string_view number)
 {
-    const std::size_t exponent = number.find_first_of("eE");
-    if (exponent == std::string_view::npos || exponent == 0)
+    std::string_view mantissa = number;
+    if (mantissa.ends_with('+') || mantissa.ends_with('-'))
+        mantissa.remove_suffix(1);
+    if (mantissa.size() < 2 || !(mantissa.ends_with('E') || mantissa.ends_with('e')))
         return number;
-    const std::string_view after = number.substr(exponent + 1);
-    const char before = number[exponent - 1];
-    const bool unfinished = after.empty() || after == "+" || after == "-";
-    return unfinished && (IsDigitOf(before, 10) || before == '.') ? number.substr(0, exponent)
-                                                                  : number;
+    mantissa.remove_suffix(1);
+    const char before = mantissa.back();
+    const bool afterANumber = IsDigitOf(before, 10) || before == '.';
+    return afterANumber && mantissa.find_first_of("eE") == std::string_view::npos ? mantissa
+                                                                                  : number;
 }
 
 } // namespace
