@@ -72,8 +72,6 @@ constexpr OperatorSpelling kBinaryOperators[] = {
     { U"%", BinaryOperator::Remainder, 9 },
     { U"**", BinaryOperator::Power, 9 },
 };
-constexpr std::size_t kLevels
-    = std::ranges::max(kBinaryOperators, {}, &OperatorSpelling::level).level + 1;
 
 enum class Function { Rol, Ror, Bswap, Popcount, Clz, Ctz, Sar, Sext };
 
@@ -193,30 +191,19 @@ private:
                       : std::string("unexpected character"));
     }
 
-    // The longest operator spelled at pos_, or none. Every level asks after an operand at the
-    // same position, so the answer is kept for the next.
-    const OperatorSpelling* SpellingAt()
+    // The binary operator at pos_ if it binds at `loosest` or tighter, which it then passes.
+    const OperatorSpelling* OperatorAt(std::size_t loosest)
     {
-        if (spellingPosition_ == pos_)
-            return spelling_;
-        spellingPosition_ = pos_;
-        spelling_ = nullptr;
+        const OperatorSpelling* longest = nullptr;
         for (const OperatorSpelling& spelling : kBinaryOperators) {
             if (text_.substr(pos_).starts_with(spelling.text)
-                && (!spelling_ || spelling.text.size() > spelling_->text.size()))
-                spelling_ = &spelling;
+                && (!longest || spelling.text.size() > longest->text.size()))
+                longest = &spelling;
         }
-        return spelling_;
-    }
-
-    // The binary operator of the level at pos_, which it passes.
-    std::optional<BinaryOperator> OperatorAt(std::size_t level)
-    {
-        const OperatorSpelling* const longest = SpellingAt();
-        if (!longest || longest->level != level)
-            return std::nullopt;
+        if (!longest || longest->level < loosest)
+            return nullptr;
         pos_ += longest->text.size();
-        return longest->op;
+        return longest;
     }
 
     // Reads an operand with `read`, evaluating it only where `evaluate` says so and the text
@@ -234,7 +221,7 @@ private:
     // another ?: (it groups to the right).
     Outcome Conditional()
     {
-        const Outcome condition = Expression(0);
+        const Outcome condition = Binary(0);
         if (!condition)
             return std::nullopt;
         pos_ = SkipBlanks(text_, pos_);
@@ -260,26 +247,28 @@ private:
         return chooseFirst ? first : second;
     }
 
-    Outcome Expression(std::size_t level)
+    // Operands joined by the binary operators that bind at `loosest` or tighter; a right
+    // operand takes only the operators that bind tighter than its own, so that those of one
+    // level group to the left. It steps down only at an operator, never once for every level,
+    // so that each parenthesis costs the stack little.
+    Outcome Binary(std::size_t loosest)
     {
-        if (level == kLevels)
-            return Unary();
-        Outcome left = Expression(level + 1);
+        Outcome left = Unary();
         while (left) {
             pos_ = SkipBlanks(text_, pos_);
             const std::size_t operatorPosition = pos_;
-            const std::optional<BinaryOperator> op = OperatorAt(level);
+            const OperatorSpelling* const op = OperatorAt(loosest);
             if (!op)
                 break;
-            if (op == BinaryOperator::Power)
+            if (op->op == BinaryOperator::Power)
                 return Fail(operatorPosition, "no power operator; write 1 << n for powers of two");
-            const bool decided = (op == BinaryOperator::LogicalAnd && left->bits == 0)
-                || (op == BinaryOperator::LogicalOr && left->bits != 0);
+            const bool decided = (op->op == BinaryOperator::LogicalAnd && left->bits == 0)
+                || (op->op == BinaryOperator::LogicalOr && left->bits != 0);
             const Outcome right
-                = EvaluatedIf(!decided, [this, level] { return Expression(level + 1); });
+                = EvaluatedIf(!decided, [this, op] { return Binary(op->level + 1); });
             if (!right)
                 return std::nullopt;
-            left = Apply(*op, *left, *right, operatorPosition);
+            left = Apply(op->op, *left, *right, operatorPosition);
         }
         return left;
     }
@@ -611,8 +600,6 @@ private:
     bool isSigned_;
     bool evaluating_ = true; // false in an operand that C would not evaluate
     std::size_t pos_ = 0;
-    std::size_t spellingPosition_ = std::u32string_view::npos;
-    const OperatorSpelling* spelling_ = nullptr; // at spellingPosition_
     int depth_ = 0;
     std::string error_;
     std::size_t errorPosition_ = 0;
