@@ -97,7 +97,7 @@ bool IsExpression(std::u32string_view text)
             const bool exponentSign = IsExponentSign(text, i);
             if (i > 0 && !exponentSign)
                 return true;
-        } else if (std::u32string_view(U"()*/%<>&^|~! ").find(c) != std::u32string_view::npos) {
+        } else if (std::u32string_view(U"()*/%<>=&^|~!?: ").find(c) != std::u32string_view::npos) {
             return true;
         }
     }
@@ -197,9 +197,10 @@ With --width 64, a VALUE has 64 bits: 0x up to 16 digits, decimal
 one to eight characters.
 A VALUE with an operator, a parenthesis or a space is a C integer expression
 that wraps to the width, such as '0xDEADBEEF & 0xFF00FF00' or, with --width 64,
-'1 << 40': + - * / % << >> & ^ | ~ ! ( ), rol(a, n) ror(a, n) bswap(a)
-popcount(a) clz(a) ctz(a); decimal unless 0x or 0b (0755 is refused); / % >>
-signed with --mode signed; a float alone, but no float arithmetic.
+'1 << 40': + - * / % << >> < <= > >= == != & ^ | && || ?: ~ ! ( ), rol(a, n)
+ror(a, n) bswap(a) popcount(a) clz(a) ctz(a) sar(a, n) sext(a, n); decimal
+unless 0x or 0b (0755 is refused); / % >> < <= > >= signed with --mode signed;
+sar and sext alike in every mode; a float alone, but no float arithmetic.
 
 Exit status: 0 done; 1 no display for the window, or the output not written;
 2 arguments refused.

@@ -56,6 +56,24 @@ TEST(ExpressionEvaluator, BindsAsC)
         { "-~0", 1 },
         { "~-1", 0 },
         { "!~0 * 2", 0 },
+        { "1 + 1 == 2", 1 },
+        { "2 < 1 == 0", 1 },
+        { "1 << 2 > 3", 1 },
+        { "4 > 3 > 2", 0 },
+        { "3 & 1 != 0", 1 },
+        { "3 == 3 & 2", 0 },
+        { "1 | 2 && 0", 0 },
+        { "1 || 0 && 0", 1 },
+        { "0 && 0 || 5", 1 },
+        { "!5 || !!5", 1 },
+        { "x >= 20 <= 1", 1 },
+        { "0 ? 1 : 2 ? 3 : 4", 3 },
+        { "1 ? 0 ? 5 : 6 : 7", 6 },
+        { "x > 10 ? x - 10 : x + 10", 10 },
+        { "0 || 2 ? 8 : 9", 8 },
+        { "(1 ? 2 : 3) + 4", 6 },
+        { "rol(1 ? 2 : 3, 1 < 2)", 4 },
+        { "1==1&&2!=3||0<=-0", 1 },
         { "x * 2 + 1", 41 },
         { "x >> 2", 5 },
         { "rol(1, 4) | ctz(x)", 18 },
@@ -164,6 +182,36 @@ constexpr EdgeCase kEdges[] = {
     { "ctz(0)", Modes::Every, 32, 64 },
     { "ctz(1)", Modes::Every, 0, 0 },
     { "ctz(MIN)", Modes::Every, 31, 63 },
+    // Comparisons read two's complement numbers in signed mode only.
+    { "MIN < 0", Modes::Unsigned, 0, 0 },
+    { "MIN < 0", Modes::Signed, 1, 1 },
+    { "ONES > SMAX", Modes::Unsigned, 1, 1 },
+    { "ONES > SMAX", Modes::Signed, 0, 0 },
+    { "MIN <= SMAX", Modes::Unsigned, 0, 0 },
+    { "MIN <= SMAX", Modes::Signed, 1, 1 },
+    { "-1 >= 1", Modes::Unsigned, 1, 1 },
+    { "-1 >= 1", Modes::Signed, 0, 0 },
+    { "MIN == -MIN", Modes::Every, 1, 1 },
+    { "ONES != -1", Modes::Every, 0, 0 },
+    { "MIN && MIN", Modes::Every, 1, 1 },
+    { "MIN ? 2 : 3", Modes::Every, 2, 2 },
+    // sar shifts arithmetically in every mode, with >>'s signed rules for large counts.
+    { "sar(MIN, 1)", Modes::Every, kMin32 | kMin32 >> 1, kMin64 | kMin64 >> 1 },
+    { "sar(MIN, 0)", Modes::Every, kMin32, kMin64 },
+    { "sar(MIN, W - 1)", Modes::Every, kOnes32, kOnes64 },
+    { "sar(MIN, W)", Modes::Every, kOnes32, kOnes64 },
+    { "sar(MIN, -1)", Modes::Every, kOnes32, kOnes64 },
+    { "sar(SMAX, W - 2)", Modes::Every, 1, 1 },
+    { "sar(SMAX, W + 1)", Modes::Every, 0, 0 },
+    // sext widens the low n bits, n from 1 to the width, in every mode.
+    { "sext(0x80, 8)", Modes::Every, kOnes32 - 0x7F, kOnes64 - 0x7F },
+    { "sext(0x17F, 8)", Modes::Every, 0x7F, 0x7F },
+    { "sext(1, 1)", Modes::Every, kOnes32, kOnes64 },
+    { "sext(2, 1)", Modes::Every, 0, 0 },
+    { "sext(MIN, W)", Modes::Every, kMin32, kMin64 },
+    { "sext(SMAX, W - 1)", Modes::Every, kOnes32, kOnes64 },
+    { "sext(0xFFF005BC, 12)", Modes::Every, 0x5BC, 0x5BC },
+    { "sext(0x800, 12)", Modes::Every, kOnes32 - 0x7FF, kOnes64 - 0x7FF },
 };
 
 std::string WithEdges(std::string_view text, int width)
@@ -256,7 +304,17 @@ TEST(ExpressionEvaluator, RefusesWithTheReasonAndItsPosition)
         { "  ", "missing operand", 2 },
         { "1 +", "missing operand", 3 },
         { "* 2", "missing operand", 0 },
-        { "1 && 2", "missing operand", 3 },
+        { "1 &&& 2", "missing operand", 4 },
+        { "1 <> 2", "missing operand", 3 },
+        { "1 === 2", "missing operand", 4 },
+        { "1 == ", "missing operand", 5 },
+        { "1 ? : 2", "missing operand", 4 },
+        { "1 ? 2", "? has no :", 2 },
+        { "(1 ? 2)", "? has no :", 3 },
+        { "1 ? 2 : 3 : 4", "unexpected character : (no ? before it)", 10 },
+        { ": 1", "missing operand", 0 },
+        { "2 ** 8", "no power operator; write 1 << n for powers of two", 2 },
+        { "1 + 2**x", "no power operator; write 1 << n for powers of two", 5 },
         { "()", "missing operand", 1 },
         { "1 2", "missing operator", 2 },
         { "x(1)", "missing operator", 1 },
@@ -264,7 +322,9 @@ TEST(ExpressionEvaluator, RefusesWithTheReasonAndItsPosition)
         { "1 + (2 * (3)", "( is never closed", 4 },
         { "1 + 2)", ") closes nothing", 5 },
         { "1 $ 2", "unexpected character $", 2 },
-        { "1 < 2", "unexpected character <", 2 },
+        { "1 = 2", "unexpected character =", 2 },
+        { "1 =< 2", "unexpected character =", 2 },
+        { "1 ! 2", "unexpected character !", 2 },
         { "1 + \xA7", "unexpected character", 4 },
         { "1 / 0", "division by zero", 2 },
         { "5 % (x - 7)", "division by zero", 2 },
@@ -285,12 +345,27 @@ TEST(ExpressionEvaluator, RefusesWithTheReasonAndItsPosition)
         { "2 * (0.5)", "float arithmetic is not supported", 2 },
         { "~1.5", "float arithmetic is not supported", 0 },
         { "1 + rol(nan, 1)", "float arithmetic is not supported", 4 },
+        { "1.5 == 1.5", "float arithmetic is not supported", 4 },
+        { "1 ? 2.5 : 3", "float arithmetic is not supported", 2 },
+        { "inf ? 2 : 3", "float arithmetic is not supported", 4 },
+        { "sext(1, 0)", "sext takes n from 1 to 32 (sext(a, n))", 8 },
+        { "sext(1,33)", "sext takes n from 1 to 32 (sext(a, n))", 7 },
+        { "sext(1, x - 8)", "sext takes n from 1 to 32 (sext(a, n))", 8 },
+        { "sar(1)", "sar takes two arguments (sar(a, n))", 0 },
         { "rol(1)", "rol takes two arguments (rol(a, n))", 0 },
         { "clz(1, 2)", "clz takes one argument (clz(a))", 0 },
         { "bswap + 1", "bswap needs its arguments (bswap(a))", 0 },
         { "ctz(1", "( is never closed", 3 },
         { "'ABCDE'", "quoted text holds more than four characters between its single quotes", 0 },
         { "'A' + 'B", "' is never closed", 6 },
+        // An operand that && || or ?: leaves unevaluated is still read, and its text refused.
+        { "0 && (1 +", "missing operand", 9 },
+        { "0 && 1.5", "float arithmetic is not supported", 2 },
+        { "1 || FF00", "unknown name FF00 (write 0xFF00)", 5 },
+        { "1 ? 2 : 0x100000000", "literal out of range for 32 bits", 8 },
+        { "0 ? 1 / 0 : 1 % 0", "division by zero", 14 },
+        { "1 && (0 || 1 / 0)", "division by zero", 13 },
+        { "x > 5 ? 1 / (x - 7) : 0", "division by zero", 10 },
     };
     for (const ErrorCase& row : cases) {
         const auto result = Evaluate(row.text, Layout32::bits, DisplayMode::Unsigned, 7);
@@ -311,6 +386,33 @@ std::string Repeated(std::string_view piece, std::size_t times)
     return text;
 }
 
+// What && || and ?: leave unevaluated is read but never computed, so it cannot fail for its
+// values; at 32 bits in unsigned mode, with x = 0.
+TEST(ExpressionEvaluator, EvaluatesOnlyTheOperandsThatCWould)
+{
+    const ValueCase cases[] = {
+        { "0 && 1 / 0", 0 },
+        { "1 || 1 / 0", 1 },
+        { "0 && 1 % 0 || 1", 1 },
+        { "x != 0 && 100 / x > 1", 0 },
+        { "x == 0 || 100 / x > 1", 1 },
+        { "1 ? 2 : 1 / 0", 2 },
+        { "0 ? 1 / 0 : 3", 3 },
+        { "0 ? 1 : 0 ? 1 / 0 : 4", 4 },
+        { "0 ? (1 ? 1 / 0 : 2) : 3", 3 },
+        { "1 ? (0 ? 1 / 0 : 2) : 3", 2 },
+        { "0 && (1 || 1 / 0)", 0 },
+        { "1 || (0 && 1 / 0)", 1 },
+        { "0 && sext(1, 0)", 0 },
+        { "x ? sext(1, x) : 5", 5 },
+    };
+    for (const ValueCase& row : cases) {
+        const auto result = Evaluate(row.text, Layout32::bits, DisplayMode::Unsigned, 0);
+        EXPECT_TRUE(result.ok()) << row.text << ": " << result.error;
+        EXPECT_EQ(result.value, row.expected) << row.text;
+    }
+}
+
 // Nesting stops at its limit before going deeper, so no text exhausts the stack; a long text is
 // refused whole, a long flat one computes.
 TEST(ExpressionEvaluator, RefusesDeepNestingAndLongTextWithoutCrashing)
@@ -321,10 +423,10 @@ TEST(ExpressionEvaluator, RefusesDeepNestingAndLongTextWithoutCrashing)
     EXPECT_EQ(deepest.value, 1U);
 
     const std::string tooDeep = "nests deeper than " + std::to_string(DeepestNesting);
-    for (const std::string_view opening : { "(", "popcount(", "rol(1, " }) {
+    for (const std::string_view opening : { "(", "popcount(", "rol(1, ", "1 ? ", "0?1:" }) {
         const auto refused = Evaluate(Repeated(opening, 3'000), 32, DisplayMode::Signed);
         EXPECT_EQ(refused.error, tooDeep) << opening;
-        EXPECT_EQ(refused.position, DeepestNesting * opening.size() + opening.find('('));
+        EXPECT_EQ(refused.position, DeepestNesting * opening.size() + opening.find_first_of("(?"));
     }
 
     EXPECT_EQ(Evaluate(Repeated("(", 100'000), 32, DisplayMode::Hex).error,

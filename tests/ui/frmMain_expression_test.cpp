@@ -103,6 +103,14 @@ TEST_F(ExpressionLineTest, ResultsAndErrorsInEachMode)
         { DisplayMode::Hex, "x / 0", "— at character 3: division by zero" },
         { DisplayMode::Hex, "0x100000000", "— at character 1: literal out of range for 32 bits" },
         { DisplayMode::Hex, "1.5 + 1", "— at character 5: float arithmetic is not supported" },
+        { DisplayMode::Hex, "x == 0", "= 0x00000000" },
+        { DisplayMode::Signed, "x < 0", "= 1" },
+        { DisplayMode::Unsigned, "x < 0", "= 0" },
+        { DisplayMode::Signed, "x != 0 && 5 / x == 0", "= 1" },
+        { DisplayMode::Hex, "x ? sar(x, 4) : 1 / 0", "= 0xF8000000" },
+        { DisplayMode::Hex, "x >> 4 == sar(x, 4)", "= 0x00000000" },
+        { DisplayMode::Hex, "2 ** 4",
+            "— at character 3: no power operator; write 1 << n for powers of two" },
     };
     for (const auto& c : cases) {
         SetValue(0x80000000);
@@ -184,6 +192,14 @@ TEST_F(ExpressionLine64Test, ComputesOverTheWholeWidth)
     ExpectViewsAgreeWithTheBits();
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Value(), 0u);
+
+    SetValue(0x80000000);
+    Type("sext(x, 32) < x");
+    EXPECT_EQ(Result(), "= 0x0000000000000000");
+    ClickOption(DisplayMode::Signed);
+    EXPECT_EQ(Result(), "= 1");
+    Type("sext(x, 32)");
+    EXPECT_EQ(Result(), "= -2147483648");
 }
 
 } // namespace

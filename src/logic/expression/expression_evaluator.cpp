@@ -6,7 +6,6 @@
 #include "logic/value/value_layout.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -21,37 +20,60 @@ namespace {
 constexpr std::size_t kLongestQuotedWord = 16;
 
 enum class BinaryOperator {
+    LogicalOr,
+    LogicalAnd,
     Or,
     Xor,
     And,
+    Equal,
+    NotEqual,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
     ShiftLeft,
     ShiftRight,
     Add,
     Subtract,
     Multiply,
     Divide,
-    Remainder
+    Remainder,
+    Power // not C's: refused with a hint
 };
 
 struct OperatorSpelling
 {
     std::u32string_view text;
     BinaryOperator op;
+    std::size_t level; // of binding, 0 the loosest
 };
 
-// C's binary operators from the loosest binding to the tightest, all of them left
-// associative.
-constexpr std::array<std::array<OperatorSpelling, 3>, 6> kPrecedenceLevels { {
-    { { { U"|", BinaryOperator::Or } } },
-    { { { U"^", BinaryOperator::Xor } } },
-    { { { U"&", BinaryOperator::And } } },
-    { { { U"<<", BinaryOperator::ShiftLeft }, { U">>", BinaryOperator::ShiftRight } } },
-    { { { U"+", BinaryOperator::Add }, { U"-", BinaryOperator::Subtract } } },
-    { { { U"*", BinaryOperator::Multiply }, { U"/", BinaryOperator::Divide },
-        { U"%", BinaryOperator::Remainder } } },
-} };
+// C's binary operators, all of them left associative, by level from the loosest binding to the
+// tightest (?: binds looser still). The longest spelling at a position is the operator there,
+// so that && is never read as & and <= never as <.
+constexpr OperatorSpelling kBinaryOperators[] = {
+    { U"||", BinaryOperator::LogicalOr, 0 },
+    { U"&&", BinaryOperator::LogicalAnd, 1 },
+    { U"|", BinaryOperator::Or, 2 },
+    { U"^", BinaryOperator::Xor, 3 },
+    { U"&", BinaryOperator::And, 4 },
+    { U"==", BinaryOperator::Equal, 5 },
+    { U"!=", BinaryOperator::NotEqual, 5 },
+    { U"<", BinaryOperator::Less, 6 },
+    { U"<=", BinaryOperator::LessOrEqual, 6 },
+    { U">", BinaryOperator::Greater, 6 },
+    { U">=", BinaryOperator::GreaterOrEqual, 6 },
+    { U"<<", BinaryOperator::ShiftLeft, 7 },
+    { U">>", BinaryOperator::ShiftRight, 7 },
+    { U"+", BinaryOperator::Add, 8 },
+    { U"-", BinaryOperator::Subtract, 8 },
+    { U"*", BinaryOperator::Multiply, 9 },
+    { U"/", BinaryOperator::Divide, 9 },
+    { U"%", BinaryOperator::Remainder, 9 },
+    { U"**", BinaryOperator::Power, 9 },
+};
 
-enum class Function { Rol, Ror, Bswap, Popcount, Clz, Ctz };
+enum class Function { Rol, Ror, Bswap, Popcount, Clz, Ctz, Sar, Sext };
 
 struct FunctionRow
 {
@@ -68,6 +90,8 @@ constexpr FunctionRow kFunctions[] = {
     { "popcount", Function::Popcount, 1, "popcount(a)" },
     { "clz", Function::Clz, 1, "clz(a)" },
     { "ctz", Function::Ctz, 1, "ctz(a)" },
+    { "sar", Function::Sar, 2, "sar(a, n)" },
+    { "sext", Function::Sext, 2, "sext(a, n)" },
 };
 
 constexpr std::string_view kFloatArithmetic = "float arithmetic is not supported";
@@ -85,7 +109,7 @@ bool IsAsciiDigit(char32_t c)
 // The characters that may continue an operand already begun, where one is missing.
 bool IsOperatorCharacter(char32_t c)
 {
-    return std::u32string_view(U"*/%<>&^|),").find(c) != std::u32string_view::npos;
+    return std::u32string_view(U"*/%<>=&^|?:),").find(c) != std::u32string_view::npos;
 }
 
 std::string Ascii(std::u32string_view text)
@@ -119,7 +143,7 @@ public:
         if (text_.size() > LongestExpression)
             return { 0, "text longer than " + std::to_string(LongestExpression) + " characters",
                 LongestExpression };
-        const std::optional<Operand> result = Expression(0);
+        const std::optional<Operand> result = Conditional();
         if (result) {
             pos_ = SkipBlanks(text_, pos_);
             if (pos_ < text_.size())
@@ -151,6 +175,8 @@ private:
         const char32_t c = text_[pos_];
         if (c == U')')
             return Fail(pos_, ") closes nothing");
+        if (c == U':')
+            return Fail(pos_, "unexpected character : (no ? before it)");
         if (IsWordCharacter(c) || c == U'(' || c == U'\'' || c == U'.')
             return Fail(pos_, "missing operator");
         return UnexpectedCharacter();
@@ -165,33 +191,84 @@ private:
                       : std::string("unexpected character"));
     }
 
-    // A binary operator of the level at pos_, which it passes.
-    std::optional<BinaryOperator> OperatorAt(std::size_t level)
+    // The binary operator at pos_ if it binds at `loosest` or tighter, which it then passes.
+    const OperatorSpelling* OperatorAt(std::size_t loosest)
     {
-        for (const OperatorSpelling& spelling : kPrecedenceLevels[level]) {
-            if (!spelling.text.empty() && text_.substr(pos_).starts_with(spelling.text)) {
-                pos_ += spelling.text.size();
-                return spelling.op;
-            }
+        const OperatorSpelling* longest = nullptr;
+        for (const OperatorSpelling& spelling : kBinaryOperators) {
+            if (text_.substr(pos_).starts_with(spelling.text)
+                && (!longest || spelling.text.size() > longest->text.size()))
+                longest = &spelling;
         }
-        return std::nullopt;
+        if (!longest || longest->level < loosest)
+            return nullptr;
+        pos_ += longest->text.size();
+        return longest;
     }
 
-    Outcome Expression(std::size_t level)
+    // Reads an operand with `read`, evaluating it only where `evaluate` says so and the text
+    // around it is evaluated too: C's && || and ?: leave an operand unevaluated.
+    template <typename Read> Outcome EvaluatedIf(bool evaluate, Read read)
     {
-        if (level == kPrecedenceLevels.size())
-            return Unary();
-        Outcome left = Expression(level + 1);
+        const bool outer = evaluating_;
+        evaluating_ = outer && evaluate;
+        const Outcome operand = read();
+        evaluating_ = outer;
+        return operand;
+    }
+
+    // C's a ? b : c, whose middle operand nests as a parenthesis does, and whose last may be
+    // another ?: (it groups to the right).
+    Outcome Conditional()
+    {
+        const Outcome condition = Binary(0);
+        if (!condition)
+            return std::nullopt;
+        pos_ = SkipBlanks(text_, pos_);
+        if (pos_ == text_.size() || text_[pos_] != U'?')
+            return condition;
+        const std::size_t question = pos_;
+        if (!Nest())
+            return std::nullopt;
+        const bool chooseFirst = condition->bits != 0;
+        const Outcome first = EvaluatedIf(chooseFirst, [this] { return Conditional(); });
+        if (!first)
+            return std::nullopt;
+        pos_ = SkipBlanks(text_, pos_);
+        if (pos_ == text_.size() || text_[pos_] != U':')
+            return Fail(question, "? has no :");
+        ++pos_;
+        const Outcome second = EvaluatedIf(!chooseFirst, [this] { return Conditional(); });
+        --depth_;
+        if (!second)
+            return std::nullopt;
+        if (condition->isFloat || first->isFloat || second->isFloat)
+            return Fail(question, std::string(kFloatArithmetic));
+        return chooseFirst ? first : second;
+    }
+
+    // Operands joined by the binary operators that bind at `loosest` or tighter; a right
+    // operand takes only the operators that bind tighter than its own, so that those of one
+    // level group to the left. It steps down only at an operator, never once for every level,
+    // so that each parenthesis costs the stack little.
+    Outcome Binary(std::size_t loosest)
+    {
+        Outcome left = Unary();
         while (left) {
             pos_ = SkipBlanks(text_, pos_);
             const std::size_t operatorPosition = pos_;
-            const std::optional<BinaryOperator> op = OperatorAt(level);
+            const OperatorSpelling* const op = OperatorAt(loosest);
             if (!op)
                 break;
-            const Outcome right = Expression(level + 1);
+            if (op->op == BinaryOperator::Power)
+                return Fail(operatorPosition, "no power operator; write 1 << n for powers of two");
+            const bool decided = (op->op == BinaryOperator::LogicalAnd && left->bits == 0)
+                || (op->op == BinaryOperator::LogicalOr && left->bits != 0);
+            const Outcome right
+                = EvaluatedIf(!decided, [this, op] { return Binary(op->level + 1); });
             if (!right)
                 return std::nullopt;
-            left = Apply(*op, *left, *right, operatorPosition);
+            left = Apply(op->op, *left, *right, operatorPosition);
         }
         return left;
     }
@@ -203,6 +280,22 @@ private:
         const Value a = left.bits;
         const Value b = right.bits;
         switch (op) {
+        case BinaryOperator::LogicalOr:
+            return Truth(a != 0 || b != 0);
+        case BinaryOperator::LogicalAnd:
+            return Truth(a != 0 && b != 0);
+        case BinaryOperator::Equal:
+            return Truth(a == b);
+        case BinaryOperator::NotEqual:
+            return Truth(a != b);
+        case BinaryOperator::Less:
+            return Truth(IsLess(a, b, isSigned_));
+        case BinaryOperator::LessOrEqual:
+            return Truth(!IsLess(b, a, isSigned_));
+        case BinaryOperator::Greater:
+            return Truth(IsLess(b, a, isSigned_));
+        case BinaryOperator::GreaterOrEqual:
+            return Truth(!IsLess(a, b, isSigned_));
         case BinaryOperator::Or:
             return Integer(a | b);
         case BinaryOperator::Xor:
@@ -221,15 +314,20 @@ private:
             return Integer(a * b);
         case BinaryOperator::Divide:
         case BinaryOperator::Remainder:
-            if (b == 0)
+            if (b == 0 && evaluating_)
                 return Fail(position, "division by zero");
+            if (b == 0)
+                return Integer(0);
             return Integer(op == BinaryOperator::Divide ? Divide(a, b, isSigned_)
                                                         : Remainder(a, b, isSigned_));
+        case BinaryOperator::Power:
+            break;
         }
         return Fail(position, "missing operator");
     }
 
     static Operand Integer(auto bits) { return { static_cast<Value>(bits), false }; }
+    static Operand Truth(bool holds) { return Integer(holds ? 1 : 0); }
 
     // The unary operators before an operand apply from the nearest outwards; they are read in
     // a loop, not by recursion, so that a long run of them cannot exhaust the stack.
@@ -288,7 +386,7 @@ private:
         return UnexpectedCharacter();
     }
 
-    // Steps down one level of nesting at pos_, which holds its "(", or refuses to.
+    // Steps down one level of nesting at pos_, which holds its "(" or "?", or refuses to.
     bool Nest()
     {
         if (depth_ >= DeepestNesting) {
@@ -322,7 +420,7 @@ private:
         const std::size_t open = pos_;
         if (!Nest())
             return std::nullopt;
-        const Outcome inner = Expression(0);
+        const Outcome inner = Conditional();
         if (!inner || !Close(open))
             return std::nullopt;
         return inner;
@@ -430,8 +528,10 @@ private:
         if (!Nest())
             return std::nullopt;
         std::vector<Value> arguments;
+        std::vector<std::size_t> argumentStarts;
         for (;;) {
-            const Outcome argument = Expression(0);
+            argumentStarts.push_back(SkipBlanks(text_, pos_));
+            const Outcome argument = Conditional();
             if (!argument)
                 return std::nullopt;
             if (argument->isFloat)
@@ -449,6 +549,10 @@ private:
                 std::string(function.name)
                     + (function.arguments == 1 ? " takes one argument" : " takes two arguments")
                     + usage);
+        if (function.function == Function::Sext && evaluating_
+            && (arguments.back() == 0 || arguments.back() > Layout::bits))
+            return Fail(argumentStarts.back(),
+                "sext takes n from 1 to " + std::to_string(Layout::bits) + usage);
         return Integer(Compute(function.function, arguments));
     }
 
@@ -468,6 +572,10 @@ private:
             return CountLeadingZeros(a);
         case Function::Ctz:
             return CountTrailingZeros(a);
+        case Function::Sar:
+            return ShiftRightArithmetic(a, arguments.back());
+        case Function::Sext:
+            return SignExtend(a, arguments.back());
         }
         return a;
     }
@@ -490,6 +598,7 @@ private:
     std::u32string_view text_;
     std::optional<Value> x_;
     bool isSigned_;
+    bool evaluating_ = true; // false in an operand that C would not evaluate
     std::size_t pos_ = 0;
     int depth_ = 0;
     std::string error_;

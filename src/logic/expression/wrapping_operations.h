@@ -4,7 +4,7 @@
 // of operands: arithmetic wraps modulo 2^width, and where C leaves a result undefined it is
 // fixed here, so that an expression means the same on every machine and in every build.
 // `isSigned` reads the operands as two's complement numbers; it changes only division,
-// remainder and the right shift.
+// remainder, the right shift and the comparisons.
 
 #include <bit>
 #include <limits>
@@ -32,6 +32,29 @@ template <typename Value> constexpr Value ShiftRight(Value a, Value count, bool 
     if (count >= WidthOf<Value>)
         return number < 0 ? static_cast<Value>(~Value { 0 }) : Value { 0 };
     return static_cast<Value>(number >> count);
+}
+
+// The arithmetic shift, whatever the mode: ShiftRight's signed rules.
+template <typename Value> constexpr Value ShiftRightArithmetic(Value a, Value count)
+{
+    return ShiftRight(a, count, true);
+}
+
+// The low `bits` of `a` as a two's complement number of that many bits, widened: bit `bits` - 1
+// fills the top. Of 0 bits, or of the width and more, `a` is left as it is.
+template <typename Value> constexpr Value SignExtend(Value a, Value bits)
+{
+    if (bits == 0 || bits >= WidthOf<Value>)
+        return a;
+    const auto unused = static_cast<Value>(WidthOf<Value> - bits);
+    return ShiftRightArithmetic(static_cast<Value>(a << unused), unused);
+}
+
+// Whether a comes before b: as two's complement numbers when `isSigned`, otherwise unsigned.
+template <typename Value> constexpr bool IsLess(Value a, Value b, bool isSigned)
+{
+    using Signed = std::make_signed_t<Value>;
+    return isSigned ? static_cast<Signed>(a) < static_cast<Signed>(b) : a < b;
 }
 
 // Truncates towards zero as C does. The most negative value divided by -1 wraps to itself.
