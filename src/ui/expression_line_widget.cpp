@@ -115,11 +115,15 @@ void ExpressionLineWidget::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
 }
 
-// The line edit's own menu, whose Paste the length limit guards as it does the key's, and the
-// window's entries after it.
+// The line edit's own menu, whose Paste the length limit guards as it does the key's, then the
+// line's actions (Copy result), then the window's entries.
 void ExpressionLineWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
     AddWindowEntries(*menu, *window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

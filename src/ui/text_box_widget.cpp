@@ -5,6 +5,7 @@
 #include "ui/look.h"
 #include "ui/shortcut_keys.h"
 #include "ui/text_box_accessible.h"
+#include "ui/tooltip_lines.h"
 #include "ui/value_history_keys.h"
 #include "ui/widget_controls.h"
 #include "ui/window_entries.h"
@@ -152,9 +153,10 @@ bool TextBoxWidget::ShowDetails(QPoint at)
         return false;
     }
     // An open tooltip of the same text stays as it is, and one of another text is rewritten in
-    // place, with its full time to be read.
-    QToolTip::showText(at, details, this);
-    shownDetails = { this, at, details };
+    // place, with its full time to be read. Screen readers have the lines as they are.
+    const QString shown = FittedToScreen(details, *this, at);
+    QToolTip::showText(at, shown, this);
+    shownDetails = { this, at, shown };
     detailsMayBeOpen_ = true;
     return true;
 }

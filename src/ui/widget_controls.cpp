@@ -2,7 +2,9 @@
 
 #include "logic/charset/single_byte_charset.h"
 #include "ui/expression_line_widget.h"
+#include "ui/line_result_view.h"
 #include "ui/text_box_widget.h"
+#include "ui/tooltip_lines.h"
 #include "ui/twips.h"
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 
 namespace tallyvex::ui {
 
@@ -39,10 +40,11 @@ template <class Widget> Widget* HiddenCopy(const Widget& original)
 
 void ShowDetails(QWidget* widget, std::string_view text)
 {
-    const QString shown
+    const QString details
         = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-    widget->setToolTip(shown);
-    widget->setAccessibleDescription(shown);
+    widget->setToolTip(
+        FittedToScreen(details, *widget, widget->mapToGlobal(widget->rect().center())));
+    widget->setAccessibleDescription(details);
 }
 
 void MoveLeft(QWidget* widget, int twips)
@@ -227,6 +229,7 @@ void TextBox::SetFocus()
 ExpressionBox::ExpressionBox(ExpressionLineWidget* widget, QLabel* result)
     : widget_(widget)
     , result_(result)
+    , view_(std::make_unique<LineResultView>(widget, result))
 {
     widget_->SetOwner(this);
     QObject::connect(widget_, &QLineEdit::textChanged, widget_, [this] { Raise(Change); });
@@ -261,17 +264,9 @@ void ExpressionBox::SetMaxLength(std::size_t characters)
     widget_->SetLongest(characters);
 }
 
-// A result too long for its label ends in an ellipsis there; the whole of it shows on hovering
-// and is the line's description for screen readers.
-void ExpressionBox::SetResult(std::string_view text)
+void ExpressionBox::SetResult(const LineResult& result)
 {
-    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QString shown
-        = result_->fontMetrics().elidedText(whole, Qt::ElideRight, result_->width());
-    result_->setText(shown);
-    result_->setToolTip(
-        shown == whole ? QString() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal));
-    widget_->setAccessibleDescription(whole);
+    view_->Show(result);
 }
 
 // Option button

@@ -15,6 +15,7 @@ class QRadioButton;
 namespace tallyvex::ui {
 
 class ExpressionLineWidget;
+class LineResultView;
 class TextBoxWidget;
 
 QColor QColorOf(Colour colour);
@@ -89,7 +90,7 @@ public:
     void SetText(std::u32string_view text) override;
     void SelectAll() override;
     void SetMaxLength(std::size_t characters) override;
-    void SetResult(std::string_view text) override;
+    void SetResult(const LineResult& result) override;
 
     ExpressionLineWidget* widget() const { return widget_; }
     QLabel* result() const { return result_; }
@@ -97,6 +98,7 @@ public:
 private:
     ExpressionLineWidget* widget_;
     QLabel* result_;
+    std::unique_ptr<LineResultView> view_;
 };
 
 class OptionButton final : public tallyvex::OptionButton

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,7 +177,7 @@ public:
     void SetText(std::u32string_view text) override;
     void SelectAll() override;
     void SetMaxLength(std::size_t characters) override { maxLength_ = characters; }
-    void SetResult(std::string_view text) override { result_ = text; }
+    void SetResult(const LineResult& result) override { result_ = result; }
 
     // Types the characters one at a time at the caret, over the selection.
     void Type(std::u32string_view characters);
@@ -190,7 +191,10 @@ public:
     void PressUndo();
     void PressRedo();
 
-    const std::string& Result() const { return result_; }
+    const std::string& Result() const { return result_.text; }
+    // What "Copy result" copies, and the character an error is underlined at.
+    const std::string& ResultLiteral() const { return result_.literal; }
+    std::optional<std::size_t> ErrorAt() const { return result_.errorAt; }
     std::size_t SelStart() const { return selStart_; }
     std::size_t SelLength() const { return selLength_; }
     std::size_t MaxLength() const { return maxLength_; }
@@ -206,7 +210,7 @@ private:
     std::size_t selStart_ = 0;
     std::size_t selLength_ = 0;
     std::size_t maxLength_ = std::u32string::npos;
-    std::string result_;
+    LineResult result_;
     std::vector<std::u32string> earlierTexts_;
     std::vector<std::u32string> undoneTexts_;
 };

@@ -26,8 +26,9 @@ protected:
 using Layouts = ::testing::Types<Layout32, Layout64>;
 TYPED_TEST_SUITE(FormExpressionTest, Layouts);
 
-// The result follows the text, then a change of mode and of value, and reads back through the
-// line as the same value.
+// The result follows the text, then a change of mode and of value; what "Copy result" copies
+// reads back through the line as the same value. In hex a value from 10 up shows its unsigned
+// decimal too, which is no part of what is copied.
 TYPED_TEST(FormExpressionTest, TheResultShowsTheValueAsTheValueFieldDoesAndReadsBack)
 {
     using Bits = typename TestFixture::Bits;
@@ -38,15 +39,34 @@ TYPED_TEST(FormExpressionTest, TheResultShowsTheValueAsTheValueFieldDoesAndReads
         DisplayMode mode;
         Bits value;
         const char* result;
+        const char* literal;
     } cases[] = {
-        { U"x", DisplayMode::Hex, 0xFF00, wide ? "= 0x000000000000FF00" : "= 0x0000FF00" },
-        { U"x", DisplayMode::Unsigned, 0xFF00, "= 65280" },
-        { U"x - 1", DisplayMode::Signed, 0, "= -1" },
-        { U"x - 1", DisplayMode::Unsigned, 0, wide ? "= 18446744073709551615" : "= 4294967295" },
+        { U"x", DisplayMode::Hex, 0xFF00,
+            wide ? "= 0x000000000000FF00 (65280)" : "= 0x0000FF00 (65280)",
+            wide ? "0x000000000000FF00" : "0x0000FF00" },
+        { U"x", DisplayMode::Unsigned, 0xFF00, "= 65280", "65280" },
+        { U"x - 1", DisplayMode::Signed, 0, "= -1", "-1" },
+        { U"x - 1", DisplayMode::Unsigned, 0, wide ? "= 18446744073709551615" : "= 4294967295",
+            wide ? "18446744073709551615" : "4294967295" },
         { wide ? U"x << 63" : U"x << 31", DisplayMode::Signed, 1,
-            wide ? "= -9223372036854775808" : "= -2147483648" },
-        { U"x >> 1", DisplayMode::Signed, Bits(-4), "= -2" },
-        { U"x >> 1", DisplayMode::Hex, Bits(-4), wide ? "= 0x7FFFFFFFFFFFFFFE" : "= 0x7FFFFFFE" },
+            wide ? "= -9223372036854775808" : "= -2147483648",
+            wide ? "-9223372036854775808" : "-2147483648" },
+        { U"x >> 1", DisplayMode::Signed, Bits(-4), "= -2", "-2" },
+        { U"x >> 1", DisplayMode::Hex, Bits(-4),
+            wide ? "= 0x7FFFFFFFFFFFFFFE (9223372036854775806)" : "= 0x7FFFFFFE (2147483646)",
+            wide ? "0x7FFFFFFFFFFFFFFE" : "0x7FFFFFFE" },
+        { U"popcount(x)", DisplayMode::Hex, Bits(-1),
+            wide ? "= 0x0000000000000040 (64)" : "= 0x00000020 (32)",
+            wide ? "0x0000000000000040" : "0x00000020" },
+        { U"x - 1", DisplayMode::Hex, 0,
+            wide ? "= 0xFFFFFFFFFFFFFFFF (18446744073709551615)" : "= 0xFFFFFFFF (4294967295)",
+            wide ? "0xFFFFFFFFFFFFFFFF" : "0xFFFFFFFF" },
+        { U"x", DisplayMode::Hex, 10, wide ? "= 0x000000000000000A (10)" : "= 0x0000000A (10)",
+            wide ? "0x000000000000000A" : "0x0000000A" },
+        { U"x", DisplayMode::Hex, 9, wide ? "= 0x0000000000000009" : "= 0x00000009",
+            wide ? "0x0000000000000009" : "0x00000009" },
+        { U"x", DisplayMode::Hex, 0, wide ? "= 0x0000000000000000" : "= 0x00000000",
+            wide ? "0x0000000000000000" : "0x00000000" },
     };
     for (const auto& each : cases) {
         const std::u32string text = each.text;
@@ -55,12 +75,13 @@ TYPED_TEST(FormExpressionTest, TheResultShowsTheValueAsTheValueFieldDoesAndReads
         this->TypeInLine(text);
         this->ClickOption(each.mode);
         this->SetValue(each.value);
-        const std::string& shown = this->Line().Result();
-        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(this->Line().Result(), expected);
+        const std::string& copied = this->Line().ResultLiteral();
+        EXPECT_EQ(copied, each.literal);
+        EXPECT_EQ(this->Line().ErrorAt(), std::nullopt);
 
-        const std::string pasted = shown.substr(2);
         const auto back = EvaluateExpression<TypeParam>(
-            std::u32string(pasted.begin(), pasted.end()), Bits(0), each.mode);
+            std::u32string(copied.begin(), copied.end()), Bits(0), each.mode);
         EXPECT_TRUE(back.ok()) << back.error;
         EXPECT_EQ(back.value, EvaluateExpression<TypeParam>(text, each.value, each.mode).value);
     }
@@ -79,19 +100,25 @@ TYPED_TEST(FormExpressionTest, TheResultFollowsABitClickedAndAFieldTyped)
     EXPECT_EQ(this->Line().Result(), "");
     this->ClickBit(0);
     EXPECT_EQ(this->Line().Result(), "") << "an empty line shows no result";
+    EXPECT_EQ(this->Line().ResultLiteral(), "") << "and has none to copy";
 }
 
+// The character an error points at is underlined, the last one for the text's end; an error
+// has no result to copy.
 TYPED_TEST(FormExpressionTest, AnErrorTellsWhereAndWhyAndEnterChangesNothing)
 {
     const struct
     {
         const char32_t* text;
         const char* result;
+        std::size_t underlined;
     } cases[] = {
-        { U"1 / 0", "\u2014 at character 3: division by zero" },
-        { U"x & FF00", "\u2014 at character 5: unknown name FF00 (write 0xFF00)" },
-        { U"5 % (x - 7)", "\u2014 at character 3: division by zero" },
-        { U"(x", "\u2014 at character 1: ( is never closed" },
+        { U"1 / 0", "\u2014 at character 3: division by zero", 2 },
+        { U"x & FF00", "\u2014 at character 5: unknown name FF00 (write 0xFF00)", 4 },
+        { U"5 % (x - 7)", "\u2014 at character 3: division by zero", 2 },
+        { U"(x", "\u2014 at character 1: ( is never closed", 0 },
+        { U"x &", "\u2014 at character 4: missing operand", 2 },
+        { U"1 + \U0001F600", "\u2014 at character 5: unexpected character", 4 },
     };
     this->SetValue(7);
     for (const auto& each : cases) {
@@ -99,10 +126,18 @@ TYPED_TEST(FormExpressionTest, AnErrorTellsWhereAndWhyAndEnterChangesNothing)
         this->TypeInLine(each.text);
         this->Press(KeyCode::Enter);
         EXPECT_EQ(this->Line().Result(), each.result);
+        EXPECT_EQ(this->Line().ErrorAt(), each.underlined);
+        EXPECT_EQ(this->Line().ResultLiteral(), "");
         EXPECT_EQ(this->Value(), 7u);
         EXPECT_FALSE(this->form.CanUndo());
         EXPECT_EQ(this->Line().Text(), each.text);
     }
+    this->TypeInLine(U"x &");
+    this->Line().Type(U" 1");
+    EXPECT_EQ(this->Line().ErrorAt(), std::nullopt) << "the mark goes with the error";
+    this->TypeInLine(U"x &");
+    this->Press(KeyCode::Escape);
+    EXPECT_EQ(this->Line().ErrorAt(), std::nullopt);
 }
 
 // Enter again applies the line again to the value it made; undo takes back one application,
@@ -120,14 +155,14 @@ TYPED_TEST(FormExpressionTest, EnterAppliesTheLineAsOneStepAndAgainOnEachEnter)
 
     this->Press(KeyCode::Enter);
     EXPECT_EQ(this->Value(), 12u);
-    EXPECT_EQ(
-        this->Line().Result(), TypeParam::bits == 64 ? "= 0x0000000000000018" : "= 0x00000018");
+    EXPECT_EQ(this->Line().Result(),
+        TypeParam::bits == 64 ? "= 0x0000000000000018 (24)" : "= 0x00000018 (24)");
 
     this->Line().PressUndo();
     EXPECT_EQ(this->Value(), 6u);
     EXPECT_EQ(this->Line().Text(), U"x << 1");
-    EXPECT_EQ(
-        this->Line().Result(), TypeParam::bits == 64 ? "= 0x000000000000000C" : "= 0x0000000C");
+    EXPECT_EQ(this->Line().Result(),
+        TypeParam::bits == 64 ? "= 0x000000000000000C (12)" : "= 0x0000000C (12)");
     this->form.UndoValue();
     EXPECT_EQ(this->Value(), 3u);
     EXPECT_FALSE(this->form.CanUndo());
@@ -191,6 +226,7 @@ TYPED_TEST(FormExpressionTest, APasteLongerThanALineTakesIsRefusedWhole)
     EXPECT_EQ(this->Line().Text(), U"x");
     EXPECT_EQ(this->Line().Result(),
         "\u2014 nothing pasted: the expression would be longer than 32767 characters");
+    EXPECT_EQ(this->Line().ResultLiteral(), "");
     this->Line().PasteText(std::u32string(LongestExpression - 1, U' '));
     EXPECT_EQ(this->Line().Text().size(), LongestExpression);
     EXPECT_EQ(this->Line().Result().substr(0, 4), "= 0x");
@@ -207,7 +243,7 @@ TEST(FormExpression64Test, ACommandLeavesTheResultOfTheValueItMade)
     window.Expression().TakeFocus();
     window.Expression().Type(U"x ^ 1");
     window.Button("cmdInvert").ClickWithMouse();
-    EXPECT_EQ(window.Expression().Result(), "= 0xFEDCBA9876543211");
+    EXPECT_EQ(window.Expression().Result(), "= 0xFEDCBA9876543211 (18364758544493064721)");
     EXPECT_EQ(form.UndoDescription(), "Invert");
 }
 

@@ -7,6 +7,7 @@
 #include "logic/value/display_mode.h"
 #include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
+#include "ui/tooltip_lines.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -30,6 +31,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace tallyvex::testing {
+
+// A tooltip's text with the lines broken to fit the screen joined again.
+inline QString Unbroken(QString tooltip)
+{
+    return tooltip.remove('\n' + ui::ContinuationIndent());
+}
 
 // What a screen reader says for a control.
 inline QString Spoken(QWidget* control)
@@ -96,13 +103,14 @@ protected:
 
     void ClickButton(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
 
-    // What the tooltip shows after the mouse rests over the control.
+    // What the tooltip shows after the mouse rests over the control, with the lines it broke to
+    // fit the screen joined again; QToolTip::text() has them as they show.
     QString Hover(QWidget* control)
     {
         const QPoint place(control->width() / 2, control->height() / 2);
         QHelpEvent event(QEvent::ToolTip, place, control->mapToGlobal(place));
         QApplication::sendEvent(control, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return QToolTip::isVisible() ? Unbroken(QToolTip::text()) : QString();
     }
 
     // Our entries by their object names, the standard ones by their captions.

@@ -2,9 +2,11 @@
 #include "logic/details/float_details.h"
 #include "ui/form_fixture.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -204,7 +206,7 @@ protected:
     static QString OpenToolTip()
     {
         QApplication::processEvents();
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return QToolTip::isVisible() ? Unbroken(QToolTip::text()) : QString();
     }
 
     int floatDetailsBuilt = 0;
@@ -282,6 +284,45 @@ TEST_F(OpenDetailsTest, NoTooltipOpenMeansNoDetailsBuilt)
     QTest::keyClicks(Field("txtLong"), "2");
     EXPECT_EQ(OpenToolTip(), bit);
     EXPECT_EQ(floatDetailsBuilt, 2);
+}
+
+// The smallest double's exact value is one line of some 750 digits. The tooltip breaks it into
+// lines that fit the screen across, each continuation indented, and stays on the screen across;
+// screen readers are given the details as they are.
+TEST_F(Form64Test, TheDoublesLongestDetailsFitTheScreenInTheTooltipOnly)
+{
+    SetValue(1);
+    LeaveFields();
+    QLineEdit* field = Field("txtFloat");
+    const QString details = QString::fromStdString(FloatDetails<Binary64>(1)).trimmed();
+    ASSERT_TRUE(details.contains("\nExact value: 4.940656458412465441765687928682213723"));
+
+    EXPECT_EQ(Hover(field), details);
+    const QStringList shown = QToolTip::text().split('\n');
+    const QRect screen = field->screen()->availableGeometry();
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList starts;
+    for (const QString& line : shown) {
+        EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), screen.width()) << line.toStdString();
+        if (!line.startsWith(ui::ContinuationIndent()))
+            starts << line;
+    }
+    EXPECT_EQ(starts.size(), details.count('\n') + 1) << "each line of the details starts a line";
+    EXPECT_GT(shown.size(), starts.size() + 3);
+
+    const QList<QWidget*> tips = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(tips.begin(), tips.end(),
+        [](const QWidget* widget) { return widget->isVisible() && widget->inherits("QTipLabel"); });
+    ASSERT_NE(tip, tips.end());
+    // Narrower than the screen, it is placed on it; a tooltip has no frame of the window
+    // manager's.
+    const QRect tipPlace = (*tip)->geometry();
+    EXPECT_LT(tipPlace.width(), screen.width());
+    EXPECT_GE(tipPlace.left(), screen.left());
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Description), details);
 }
 
 } // namespace

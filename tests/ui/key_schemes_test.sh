@@ -3,7 +3,8 @@
 # theme, GNOME and KDE bind them, where the offscreen platform of the other tests binds them as
 # Windows does (Ctrl+Y is Redo there, not in X11). Runs the tests of the keys that the window
 # claims for itself: undo and redo of the value, a new window of the other width, the
-# expression line's shortcut and keys, and the keys of the modes.
+# expression line's shortcut and keys, Ctrl+Shift+C (Copy result) among them, with the check
+# that the scheme binds that key to nothing, and the keys of the modes.
 # Usage: key_schemes_test.sh FORM_TESTS
 set -eu
 if [ "${1:-}" != --on-display ]; then

@@ -28,7 +28,8 @@
 // - The expression box raises KeyDown for Enter, Escape, Up and Down before it handles them
 //   itself; a KeyCode of 0 handles the key. Its undo and redo keys behave as a text box's.
 //   An edit of the user's that would make its text longer than MaxLength characters is refused
-//   whole, never cut, and raises Refused; the text stays as it was.
+//   whole, never cut, and raises Refused; the text stays as it was. Marking the character an
+//   error points at neither selects it nor changes the text, the caret or the text's history.
 
 #include "logic/contract/events.h"
 #include "logic/contract/field_colours.h"
@@ -36,6 +37,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -179,6 +181,20 @@ private:
 // The key codes that the expression box's KeyDown reports.
 enum class KeyCode : std::int16_t { None = 0, Enter = 13, Escape = 27, Up = 38, Down = 40 };
 
+// What the expression box shows of its text's result.
+struct LineResult
+{
+    // The result, or why there is none; UTF-8. Empty for an empty line.
+    std::string text;
+    // What "Copy result" copies: the value alone, as the line reads it back; empty when there
+    // is none, and then there is nothing to copy.
+    std::string literal;
+    // The character (0 first) of the line's text that an error points at, underlined there.
+    std::optional<std::size_t> errorAt;
+
+    bool operator==(const LineResult&) const = default;
+};
+
 // A line the user types an expression into, with the line's result shown by it.
 class ExpressionBox : public Control
 {
@@ -189,9 +205,8 @@ public:
     virtual void SelectAll() = 0;
     // The longest text an edit of the user's may leave, in code points.
     virtual void SetMaxLength(std::size_t characters) = 0;
-    // The result, or why there is none; UTF-8. Screen readers are given it as the line's
-    // description.
-    virtual void SetResult(std::string_view text) = 0;
+    // Screen readers are given the result's text as the line's description and the result's.
+    virtual void SetResult(const LineResult& result) = 0;
 
     Event<> Change;
     Event<KeyCode&> KeyDown;

@@ -187,8 +187,8 @@ private:
     void ShowExpressionResult();
     void ApplyExpression();
     void RecallExpression(KeyCode key);
-    // Writes `text` as the line's result unless it shows already.
-    void ShowResult(std::string text);
+    // Shows `result` under the line unless it shows already.
+    void ShowResult(LineResult result);
 
     // Details on hover and for screen readers, copying as code, pasting literals
     // (frmMain_details_and_clipboard.cpp)
@@ -250,7 +250,7 @@ private:
     // The line's text, kept here so that a refresh asks the line for nothing, and the result
     // it shows.
     std::u32string ExpressionText;
-    std::string ShownResult;
+    LineResult ShownResult;
     ExpressionRecall Recall;
     // Set while an expression brought back is written into the line: that is no edit.
     bool ShowingRecalled = false;

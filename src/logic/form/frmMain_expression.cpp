@@ -2,12 +2,28 @@
 #include "logic/form/frmMain.h"
 #include "logic/value/value_layout.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace tallyvex {
 
+namespace {
+
+// A hex result shows its unsigned decimal too, where that differs from the digits: small counts
+// and offsets, such as popcount(x), are hard to read among the leading zeros.
+template <typename Value> std::string DecimalAfterHex(Value value, DisplayMode mode)
+{
+    if (mode != DisplayMode::Hex || value < 10)
+        return {};
+    return " (" + std::to_string(value) + ")";
+}
+
+} // namespace
+
 // The result is shown as the value field shows the value, with the prefix that makes it read
-// back as the same value when pasted into the line: "= 0x0000FF00", "= 65280", "= -1".
+// back as the same value when pasted into the line: "= 0x0000FF00 (65280)", "= 65280", "= -1".
+// An error points at a character of the text, the last one when it concerns the text's end.
 template <typename L> void FrmMainOf<L>::ShowExpressionResult()
 {
     if (ExpressionText.empty()) {
@@ -17,18 +33,21 @@ template <typename L> void FrmMainOf<L>::ShowExpressionResult()
     const DisplayMode mode = GetOption();
     const auto result = EvaluateExpression<L>(ExpressionText, BitsValue(), mode);
     if (!result.ok()) {
-        ShowResult("\u2014 " + ErrorAtCharacter(result));
+        ShowResult({ "\u2014 " + ErrorAtCharacter(result), {},
+            std::min(result.position, ExpressionText.size() - 1) });
         return;
     }
-    ShowResult(
-        "= " + std::string(TraitsOf(mode).cPrefix) + ViewCodes<L>(result.value, ValueView, mode));
+    std::string literal
+        = std::string(TraitsOf(mode).cPrefix) + ViewCodes<L>(result.value, ValueView, mode);
+    std::string text = "= " + literal + DecimalAfterHex(result.value, mode);
+    ShowResult({ std::move(text), std::move(literal), std::nullopt });
 }
 
-template <typename L> void FrmMainOf<L>::ShowResult(std::string text)
+template <typename L> void FrmMainOf<L>::ShowResult(LineResult result)
 {
-    if (text == ShownResult)
+    if (result == ShownResult)
         return;
-    ShownResult = std::move(text);
+    ShownResult = std::move(result);
     txtExpression.SetResult(ShownResult);
 }
 
@@ -86,8 +105,9 @@ template <typename L> void FrmMainOf<L>::RecallExpression(KeyCode key)
 
 template <typename L> void FrmMainOf<L>::txtExpression_Refused()
 {
-    ShowResult("\u2014 nothing pasted: the expression would be longer than "
-        + std::to_string(LongestExpression) + " characters");
+    ShowResult({ "\u2014 nothing pasted: the expression would be longer than "
+            + std::to_string(LongestExpression) + " characters",
+        {}, std::nullopt });
 }
 
 template class FrmMainOf<Layout32>;

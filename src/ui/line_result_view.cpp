@@ -1,0 +1,96 @@
+#include "ui/line_result_view.h"
+
+#include "ui/line_underline.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocument>
+
+namespace tallyvex::ui {
+
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where character `index` (a code point, 0 first) of `text` starts in UTF-16 units, and how many
+// it takes; past the end, the last character.
+struct Units
+{
+    int start = 0;
+    int length = 0;
+};
+Units UnitsOfCharacter(const QString& text, std::size_t index)
+{
+    Units units;
+    for (std::size_t character = 0; units.start + units.length < text.size(); ++character) {
+        units.start += units.length;
+        units.length = text.at(units.start).isHighSurrogate() && units.start + 1 < text.size()
+                && text.at(units.start + 1).isLowSurrogate()
+            ? 2
+            : 1;
+        if (character == index)
+            break;
+    }
+    return units;
+}
+
+} // namespace
+
+LineResultView::LineResultView(QLineEdit* line, QLabel* label)
+    : line_(line)
+    , label_(label)
+    , copy_(new QAction(QStringLiteral("Copy result"), line))
+    , underline_(new LineUnderline(line))
+{
+    copy_->setObjectName(QStringLiteral("copy-result"));
+    copy_->setShortcut(CopyKey());
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    copy_->setEnabled(false);
+    QObject::connect(copy_, &QAction::triggered, copy_,
+        [this] { QGuiApplication::clipboard()->setText(literal_); });
+    line_->addAction(copy_);
+}
+
+// The action goes, and with it what it connects to this view.
+LineResultView::~LineResultView()
+{
+    delete copy_;
+}
+
+// A result too long for its label ends in an ellipsis there; the whole of it shows on hovering
+// and is the label's and the line's description for screen readers.
+void LineResultView::Show(const LineResult& result)
+{
+    const QString whole = FromUtf8(result.text);
+    const QString shown = label_->fontMetrics().elidedText(whole, Qt::ElideRight, label_->width());
+    label_->setText(shown);
+    label_->setToolTip(
+        shown == whole ? QString() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal));
+    label_->setAccessibleDescription(whole);
+    line_->setAccessibleDescription(whole);
+
+    literal_ = FromUtf8(result.literal);
+    copy_->setEnabled(!literal_.isEmpty());
+    UnderlineError(result.errorAt);
+}
+
+// The text's characters before an error are of one unit each, the character set's, but the
+// one it points at may be of two.
+void LineResultView::UnderlineError(std::optional<std::size_t> errorAt)
+{
+    const QString text = line_->text();
+    if (!errorAt || text.isEmpty()) {
+        underline_->Set(0, 0);
+        return;
+    }
+    const Units units = UnitsOfCharacter(text, *errorAt);
+    underline_->Set(units.start, units.length);
+}
+
+} // namespace tallyvex::ui
