@@ -120,7 +120,7 @@ TEST_F(ExpressionLineTest, ResultsAndErrorsInEachMode)
         { DisplayMode::Signed, "x < 0", "= 1" },
         { DisplayMode::Unsigned, "x < 0", "= 0" },
         { DisplayMode::Signed, "x != 0 && 5 / x == 0", "= 1" },
-        { DisplayMode::Hex, "x ? sar(x, 4) : 1 / 0", "= 0xF8000000" },
+        { DisplayMode::Hex, "x ? sar(x, 4) : 1 / 0", "= 0xF8000000 (4160749568)" },
         { DisplayMode::Hex, "x >> 4 == sar(x, 4)", "= 0x00000000" },
         { DisplayMode::Hex, "2 ** 4",
             "— at character 3: no power operator; write 1 << n for powers of two" },
