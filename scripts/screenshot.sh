@@ -6,6 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh tallyvex_screenshot
+# The windows are drawn as designed, whatever the user's settings keep.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 QT_QPA_PLATFORM=offscreen build/tallyvex_screenshot build/screenshots
 mkdir -p docs
 cp build/screenshots/tallyvex.png docs/screenshot.png

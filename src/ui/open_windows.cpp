@@ -6,6 +6,7 @@
 #include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
 #include "ui/value_history_keys.h"
+#include "ui/window_settings.h"
 
 #include <functional>
 #include <QAction>
@@ -31,6 +32,9 @@ public:
     // again, nothing when there is none, and taking it.
     virtual std::optional<std::string> StepOf(bool redo) const = 0;
     virtual void Take(bool redo) = 0;
+
+    // The expressions applied in the window's line.
+    virtual ExpressionRecall& Expressions() = 0;
 };
 
 namespace {
@@ -93,6 +97,8 @@ public:
         else
             form_.UndoValue();
     }
+
+    ExpressionRecall& Expressions() override { return form_.AppliedExpressions(); }
 
 private:
     FormWindow window_;
@@ -162,6 +168,8 @@ QWidget& OpenWindows::Open(int width, std::optional<Given> given)
     widget.addAction(entry);
     widget.setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    // As the last window of its width was closed, and kept in turn when it closes.
+    RememberWindow(widget, opened.Width(), opened.Expressions());
     opened.Show(given);
     return widget;
 }
