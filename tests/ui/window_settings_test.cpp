@@ -105,8 +105,8 @@ TEST_F(WindowSettingsTest, AWindowsSizeAndExpressionsComeBackInTheNextWindowOfIt
         Apply(first, "x + 1");
         Apply(first, "rol(x, 8)");
         Apply(first, "x ^ 0xF0");
-        // The mode is no setting: every window opens in hex, as designed.
-        QTest::mouseClick(Option(first, DisplayMode::Signed), Qt::LeftButton);
+        // The mode is no setting: a window opens in hex, or in its opener's mode.
+        QTest::mouseClick(Option(first, DisplayMode::Unsigned), Qt::LeftButton);
         first.close();
     }
     ui::OpenWindows windows;
@@ -114,11 +114,27 @@ TEST_F(WindowSettingsTest, AWindowsSizeAndExpressionsComeBackInTheNextWindowOfIt
     EXPECT_EQ(again.size(), enlarged);
     EXPECT_FALSE(again.isMaximized());
     EXPECT_TRUE(Option(again, DisplayMode::Hex)->isChecked());
-    EXPECT_EQ(Recalled(again), QStringList({ "x ^ 0xF0", "rol(x, 8)", "x + 1" }));
+    const QStringList applied { "x ^ 0xF0", "rol(x, 8)", "x + 1" };
+    EXPECT_EQ(Recalled(again), applied);
 
     QWidget& wide = OpenShown(windows, 64);
     EXPECT_EQ(wide.size(), designed64) << "the other width keeps its own";
     EXPECT_EQ(Recalled(wide), QStringList());
+
+    // Ctrl+N opens the narrow window as it was kept, in its opener's mode.
+    QTest::mouseClick(Option(wide, DisplayMode::Signed), Qt::LeftButton);
+    wide.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wide));
+    QTest::keyClick(Line(wide), Qt::Key_N, Qt::ControlModifier);
+    QWidget* opened = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ui::FrmMainWindow*>(window) && window != &again && window->isVisible())
+            opened = window;
+    }
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->size(), enlarged);
+    EXPECT_TRUE(Option(*opened, DisplayMode::Signed)->isChecked());
+    EXPECT_EQ(Recalled(*opened), applied);
 }
 
 TEST_F(WindowSettingsTest, AWindowClosedMaximisedOpensMaximisedAndRestoresToItsSize)
@@ -323,6 +339,25 @@ TEST_F(WindowSettingsTest, WhatIsNoFileIsNeitherReadNorWritten)
         EXPECT_TRUE(pipe ? !left.isFile() && !left.isDir() && left.exists() : left.isDir());
         ASSERT_TRUE(pipe ? QFile::remove(path) : QDir().rmdir(path));
     }
+}
+
+// A file far larger than any the windows write is not read, which would hold up the start,
+// and the next window to close writes a new one in its place.
+TEST_F(WindowSettingsTest, AFileTooLargeToBeTheWindowsOwnIsReplacedUnread)
+{
+    WriteSettingsFile("[32-bit]\nsize=@Size(600 400)\n");
+    QFile file(ui::WindowSettingsPath());
+    // Sparse: the file takes no room on the disk.
+    ASSERT_TRUE(file.resize(qint64 { 65 } * 1024 * 1024));
+    {
+        ui::OpenWindows windows;
+        QWidget& window = OpenShown(windows, 32);
+        EXPECT_EQ(window.size(), ui::FrmMainWindow().size());
+        window.resize(window.size() + QSize(10, 10));
+        window.close();
+    }
+    EXPECT_LT(file.size(), 1024);
+    EXPECT_EQ(ui::ReadRememberedWindow(32).size, ui::FrmMainWindow().size() + QSize(10, 10));
 }
 
 // The settings folder cannot be made (a file has its name; a read-only home does the same):
