@@ -1,4 +1,5 @@
 #include "ui/look.h"
+#include "ui/own_config_home.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const tallyvex::testing::OwnConfigHome configHome;
     QApplication application(argc, argv);
     tallyvex::ui::UseTallyvexLook(application);
     benchmark::Initialize(&argc, argv);

@@ -18,8 +18,10 @@ if [ "${1:-}" != --in-session ]; then
   build=$(cd "${1:-build}" && pwd)
   runs=${2:-21}
   XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  # and a configuration folder of their own, so that no window reads the user's settings
+  XDG_CONFIG_HOME=$(mktemp -d)
+  export XDG_RUNTIME_DIR XDG_CONFIG_HOME
+  trap 'rm -rf "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"' EXIT
   # A black root window is what the probe sees through a window not painted yet.
   xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -br -nolisten tcp -noreset" \
     dbus-run-session -- "$0" --in-session "$build" "$runs"

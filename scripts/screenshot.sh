@@ -6,7 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh tallyvex_screenshot
-# On a screen that holds both windows whole at either scale.
+# The windows are drawn as designed, whatever the user's settings keep, on a screen that holds
+# both windows whole at either scale.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 QT_QPA_PLATFORM=offscreen:configfile=tests/ui/screens/large.json build/tallyvex_screenshot build/screenshots
 mkdir -p docs
 cp build/screenshots/tallyvex.png docs/screenshot.png

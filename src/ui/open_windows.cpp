@@ -7,6 +7,7 @@
 #include "ui/frmMain_window.h"
 #include "ui/value_history_keys.h"
 #include "ui/window_placement.h"
+#include "ui/window_settings.h"
 
 #include <functional>
 #include <QAction>
@@ -32,6 +33,9 @@ public:
     // again, nothing when there is none, and taking it.
     virtual std::optional<std::string> StepOf(bool redo) const = 0;
     virtual void Take(bool redo) = 0;
+
+    // The expressions applied in the window's line.
+    virtual ExpressionRecall& Expressions() = 0;
 };
 
 namespace {
@@ -94,6 +98,8 @@ public:
         else
             form_.UndoValue();
     }
+
+    ExpressionRecall& Expressions() override { return form_.AppliedExpressions(); }
 
 private:
     FormWindow window_;
@@ -168,6 +174,8 @@ QWidget& OpenWindows::Open(int width, std::optional<Given> given, const QWidget*
     widget.addAction(entry);
     widget.setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    // As the last window of its width was closed, and kept in turn when it closes.
+    RememberWindow(widget, opened.Width(), opened.Expressions());
     PlaceNewWindow(widget, widget.size(), opener);
     opened.Show(given);
     return widget;

@@ -130,4 +130,24 @@ done
 
 run --version
 test "$(cat "$work/out")" = "tallyvex $version"
+
+# Printing reads and writes none of the windows' settings: the home stays empty, and where
+# strace is at hand, nothing in it is even looked at.
+mkdir "$work/home"
+in_empty_home() {
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$work/home" \
+    XDG_CONFIG_HOME="$work/home/.config" "$@" >/dev/null
+}
+for arguments in "--print 1" "--json 1" "--print --width 64 --mode signed -- -1"; do
+  # shellcheck disable=SC2086 # the arguments are words on purpose
+  in_empty_home "$program" $arguments || fail "$arguments with an empty home"
+  test -z "$(ls -A "$work/home")" || fail "$arguments wrote into the home: $(ls -A "$work/home")"
+  if command -v strace >/dev/null; then
+    # shellcheck disable=SC2086
+    in_empty_home strace -f -e trace=%file -o "$work/trace" "$program" $arguments
+    if grep -F "$work/home" "$work/trace"; then
+      fail "$arguments looked into the home"
+    fi
+  fi
+done
 echo "the command line works with no display"

@@ -15,9 +15,12 @@ if [ -z "$expected" ]; then
   exit 1
 fi
 
+# A configuration folder of its own, not the user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # WM_CLASS holds two strings, the instance and the class: "tallyvex", "Tallyvex".
 class=

@@ -11,6 +11,11 @@ if [ "${1:-}" != --on-display ]; then
   exec "$(dirname "$0")/../with_x_server.sh" 1280x1024x24 "$0" --on-display "$@"
 fi
 tests=$2
+# An empty configuration folder: the KDE scheme would read the user's kdeglobals from theirs,
+# and the windows the settings they keep.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 for theme in generic gnome kde; do
   echo "key scheme: $theme"
   QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=$theme "$tests" \

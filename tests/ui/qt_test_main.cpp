@@ -1,4 +1,5 @@
 #include "ui/look.h"
+#include "ui/own_config_home.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const tallyvex::testing::OwnConfigHome configHome;
     QApplication application(argc, argv);
     tallyvex::ui::UseTallyvexLook(application);
     ::testing::InitGoogleTest(&argc, argv);

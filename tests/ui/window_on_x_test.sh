@@ -14,10 +14,14 @@ if [ "${1:-}" != --on-display ]; then
 fi
 program=$2
 caption=$3
+# A configuration folder of its own: the program reads the size its windows were last closed
+# with from the user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # Without a window manager the window is the client area itself, placed where the program
 # asked.
@@ -53,3 +57,4 @@ echo "window \"$caption\" shown at $shown"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 trap - EXIT
+rm -rf "$XDG_CONFIG_HOME"

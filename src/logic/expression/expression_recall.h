@@ -28,6 +28,8 @@ public:
     std::optional<std::u32string> Later();
     // The user edited the text: the next Earlier starts from the newest again.
     void Reset();
+    // The entries kept, the oldest first.
+    const std::deque<std::u32string>& Entries() const { return entries_; }
 
 private:
     std::deque<std::u32string> entries_; // the oldest first

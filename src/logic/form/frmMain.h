@@ -95,6 +95,10 @@ public:
     std::string UndoDescription() const;
     std::string RedoDescription() const;
 
+    // The expressions applied in the line, which Up and Down bring back: a window just made
+    // takes those of an earlier one.
+    ExpressionRecall& AppliedExpressions() { return Recall; }
+
 private:
     // Everything below runs from the controls' events, as the user acts on them.
     void ConnectEvents();
