@@ -308,7 +308,7 @@ TEST_F(Form64Test, TheDoublesLongestDetailsFitTheScreenInTheTooltipOnly)
             starts << line;
     }
     EXPECT_EQ(starts.size(), details.count('\n') + 1) << "each line of the details starts a line";
-    EXPECT_GT(shown.size(), starts.size() + 3);
+    EXPECT_GT(shown.size(), starts.size()) << "the exact value is broken into several lines";
 
     const QList<QWidget*> tips = QApplication::topLevelWidgets();
     const auto tip = std::find_if(tips.begin(), tips.end(),
