@@ -1,8 +1,10 @@
 #include "ui/option_button_widget.h"
 
+#include "ui/expression_line_widget.h"
 #include "ui/text_widths.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QScopedValueRollback>
@@ -34,12 +36,15 @@ void OptionButtonWidget::FitCaption()
 }
 
 // The toolkit's own shortcut of a button clicks it a tenth of a second later, after showing it
-// pressed.
+// pressed. A field's text is read in the mode it was typed in, so its edit ends before the mode
+// changes; an expression means the same in every mode, so the line keeps the focus and only its
+// result is written anew.
 bool OptionButtonWidget::event(QEvent* event)
 {
     if (event->type() != QEvent::Shortcut)
         return QRadioButton::event(event);
-    setFocus(Qt::ShortcutFocusReason);
+    if (!qobject_cast<const ExpressionLineWidget*>(QApplication::focusWidget()))
+        setFocus(Qt::ShortcutFocusReason);
     click();
     return true;
 }

@@ -7,8 +7,9 @@ namespace tallyvex::ui {
 
 // An option button that, like the classic control of the design, is selected by a click
 // anywhere on it, not only on its circle and caption. Its shortcut does what a click does, at
-// once: the button takes the focus and is selected. Its caption can be held to end before a
-// place, drawn in a smaller size of its font where the whole of it would reach further.
+// once: the button takes the focus, unless the expression line has it, and is selected. Its
+// caption can be held to end before a place, drawn in a smaller size of its font where the
+// whole of it would reach further.
 class OptionButtonWidget : public QRadioButton
 {
 public:

@@ -346,8 +346,8 @@ using BothWindows = ::testing::Types<FormTest, Form64Test>;
 TYPED_TEST_SUITE(ModeKeysTest, BothWindows);
 
 // A mode key does what a click on its button does from every kind of control of the window:
-// the button is selected and takes the focus. The captions stay as the design has them, and a
-// screen reader is told the keys.
+// the button is selected and takes the focus, but from the expression line, which keeps it.
+// The captions stay as the design has them, and a screen reader is told the keys.
 TYPED_TEST(ModeKeysTest, ChooseTheModeFromEveryControl)
 {
     this->SetValue(0xFF);
@@ -361,7 +361,8 @@ TYPED_TEST(ModeKeysTest, ChooseTheModeFromEveryControl)
                 QStringLiteral("optDec(%1)").arg(IndexOf(key.mode)));
             EXPECT_TRUE(option->isChecked()) << name << " " << key.caption;
             EXPECT_EQ(this->form.GetOption(), key.mode) << name << " " << key.caption;
-            EXPECT_EQ(QApplication::focusWidget(), option) << name << " " << key.caption;
+            QWidget* const focused = name == std::string_view("txtExpression") ? control : option;
+            EXPECT_EQ(QApplication::focusWidget(), focused) << name << " " << key.caption;
             this->ExpectViewsAgreeWithTheBits();
         }
     }
@@ -381,7 +382,7 @@ TYPED_TEST(ModeKeysTest, ChooseTheModeFromEveryControl)
 }
 
 // A field being edited ends its edit as on leaving it, and shows the value in the new mode; the
-// expression line keeps what was typed and computes in the new mode.
+// expression line keeps the focus and what was typed, and computes in the new mode.
 TYPED_TEST(ModeKeysTest, EndAFieldsEditAndKeepTheExpression)
 {
     this->SetValue(0);
@@ -398,6 +399,8 @@ TYPED_TEST(ModeKeysTest, EndAFieldsEditAndKeepTheExpression)
     EXPECT_EQ(this->TextOf("txtExpression"), "x - 1");
     EXPECT_EQ(this->template Find<QLabel>("lblResult")->text().toStdString(),
         this->Bits == 64 ? "= 18446744073709551615" : "= 4294967295");
+    QTest::keyClicks(QApplication::focusWidget(), " & 7");
+    EXPECT_EQ(this->TextOf("txtExpression"), "x - 1 & 7") << "typing goes on in the line";
 }
 
 } // namespace
