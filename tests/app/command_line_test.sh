@@ -143,8 +143,10 @@ for arguments in "--print 1" "--json 1" "--print --width 64 --mode signed -- -1"
   in_empty_home "$program" $arguments || fail "$arguments with an empty home"
   test -z "$(ls -A "$work/home")" || fail "$arguments wrote into the home: $(ls -A "$work/home")"
   if command -v strace >/dev/null; then
+    # The leak checker of a sanitized build cannot run under a tracer.
     # shellcheck disable=SC2086
-    in_empty_home strace -f -e trace=%file -o "$work/trace" "$program" $arguments
+    in_empty_home env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      strace -f -e trace=%file -o "$work/trace" "$program" $arguments
     if grep -F "$work/home" "$work/trace"; then
       fail "$arguments looked into the home"
     fi
