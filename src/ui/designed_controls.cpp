@@ -209,10 +209,9 @@ ExpressionLineWidget* AddExpressionLine(
     auto* result = new QLabel(window);
     result->setFont(DesignFont("MS Sans Serif", 8.25));
     result->setTextFormat(Qt::PlainText);
-    // Its text can be selected and copied. A click gives it the focus for the keys that select,
-    // but it is no stop in the tab order, which stays the design's: the line's Copy result
-    // copies the value from the keyboard.
-    result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Its text can be selected and copied (from when the pointer reaches it: see the result's
+    // view). A click gives it the focus for the keys that select, but it is no stop in the tab
+    // order, which stays the design's: the line's Copy result copies the value from the keyboard.
     result->setFocusPolicy(Qt::ClickFocus);
     result->setAccessibleName(QStringLiteral("Result"));
     Place(result, "lblResult", { Left + 60, top + 390, width - 60, 255 });

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,43 @@ Units UnitsOfCharacter(const QString& text, std::size_t index)
     return units;
 }
 
+// A label that selects text lays its text out anew as a document whenever the text changes,
+// which would cost each key typed into the line more than computing its result. The result's
+// label selects only once the pointer reaches it or it is clicked, and stops when it has neither
+// the pointer, the focus nor a selection.
+class SelectableWhenReached final : public QObject
+{
+public:
+    explicit SelectableWhenReached(QLabel* label)
+        : QObject(label)
+        , label_(label)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseButtonPress:
+            label_->setTextInteractionFlags(
+                Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            break;
+        case QEvent::Leave:
+        case QEvent::FocusOut:
+            if (!label_->underMouse() && !label_->hasFocus() && !label_->hasSelectedText())
+                label_->setTextInteractionFlags(Qt::NoTextInteraction);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
 } // namespace
 
 LineResultView::LineResultView(QLineEdit* line, QLabel* label)
@@ -55,6 +93,7 @@ LineResultView::LineResultView(QLineEdit* line, QLabel* label)
     QObject::connect(copy_, &QAction::triggered, copy_,
         [this] { QGuiApplication::clipboard()->setText(literal_); });
     line_->addAction(copy_);
+    new SelectableWhenReached(label_);
 }
 
 // The action goes, and with it what it connects to this view.
@@ -68,7 +107,11 @@ LineResultView::~LineResultView()
 void LineResultView::Show(const LineResult& result)
 {
     const QString whole = FromUtf8(result.text);
-    const QString shown = label_->fontMetrics().elidedText(whole, Qt::ElideRight, label_->width());
+    // Eliding lays the text out, at each key typed; a text that fits however wide its
+    // characters are (a dash drawn from another font among them) is shown as it is without that.
+    const QFontMetrics metrics = label_->fontMetrics();
+    const bool fits = (whole.size() + 1) * metrics.maxWidth() <= label_->width();
+    const QString shown = fits ? whole : metrics.elidedText(whole, Qt::ElideRight, label_->width());
     label_->setText(shown);
     label_->setToolTip(
         shown == whole ? QString() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal));

@@ -205,8 +205,15 @@ TEST_F(ExpressionLineTest, CopyResultCopiesTheValueAloneThatReadsBackAsTheSameVa
     EXPECT_EQ(Result(), "= 0x0000002E (46)");
     EXPECT_EQ(Spoken(ResultLabel()), "Result");
     EXPECT_EQ(Described(ResultLabel()), "= 0x0000002E (46)");
-    EXPECT_TRUE(ResultLabel()->textInteractionFlags().testFlags(
-        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+    // A double click on the value selects it, as in any selectable text. (Under a scale
+    // factor the test tool's pointer does not reach the point it is given.)
+    if (ResultLabel()->devicePixelRatioF() == 1) {
+        const QPoint value(ResultLabel()->fontMetrics().horizontalAdvance("= 0x0000"),
+            ResultLabel()->height() / 2);
+        QTest::mouseMove(ResultLabel(), value);
+        QTest::mouseDClick(ResultLabel(), Qt::LeftButton, Qt::NoModifier, value);
+        EXPECT_EQ(ResultLabel()->selectedText(), "0x0000002E");
+    }
 
     const QStringList entries = ChooseFromContextMenu("txtExpression", "copy-result");
     const qsizetype entry = entries.indexOf("copy-result");
