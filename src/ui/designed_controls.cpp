@@ -212,7 +212,6 @@ ExpressionLineWidget* AddExpressionLine(
     // Its text can be selected and copied (from when the pointer reaches it: see the result's
     // view). A click gives it the focus for the keys that select, but it is no stop in the tab
     // order, which stays the design's: the line's Copy result copies the value from the keyboard.
-    result->setFocusPolicy(Qt::ClickFocus);
     result->setAccessibleName(QStringLiteral("Result"));
     Place(result, "lblResult", { Left + 60, top + 390, width - 60, 255 });
     controls.txtExpression = std::make_unique<ExpressionBox>(line, result);

@@ -41,10 +41,11 @@ Units UnitsOfCharacter(const QString& text, std::size_t index)
     return units;
 }
 
-// A label that selects text lays its text out anew as a document whenever the text changes,
-// which would cost each key typed into the line more than computing its result. The result's
-// label selects only once the pointer reaches it or it is clicked, and stops when it has neither
-// the pointer, the focus nor a selection.
+// A label that selects text, or that can take the focus, lays its text out anew as a document
+// whenever the text changes and draws it as one, which would cost each key typed into the line
+// more than computing its result. The result's label selects, and takes the focus on a click,
+// only once the pointer reaches it or it is clicked, and stops when it has neither the pointer,
+// the focus nor a selection.
 class SelectableWhenReached final : public QObject
 {
 public:
@@ -52,6 +53,7 @@ public:
         : QObject(label)
         , label_(label)
     {
+        label->setFocusPolicy(Qt::NoFocus);
         label->installEventFilter(this);
     }
 
@@ -60,13 +62,17 @@ public:
         switch (event->type()) {
         case QEvent::Enter:
         case QEvent::MouseButtonPress:
+            label_->setFocusPolicy(Qt::ClickFocus);
             label_->setTextInteractionFlags(
                 Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             break;
         case QEvent::Leave:
         case QEvent::FocusOut:
-            if (!label_->underMouse() && !label_->hasFocus() && !label_->hasSelectedText())
+            if (!label_->underMouse() && !label_->hasFocus() && !label_->hasSelectedText()) {
+                // Without the focus policy first, the label would keep its document.
+                label_->setFocusPolicy(Qt::NoFocus);
                 label_->setTextInteractionFlags(Qt::NoTextInteraction);
+            }
             break;
         default:
             break;
