@@ -8,10 +8,13 @@
 #include "ui/twips.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 namespace tallyvex::ui {
 
@@ -38,13 +41,33 @@ template <class Widget> Widget* HiddenCopy(const Widget& original)
     return copy;
 }
 
+// Shows a control's details broken to fit the screen where they open, as they open: the details
+// of the bit boxes and their numbers are set once, at start, before the window has a place on a
+// screen, and most are never shown.
+class FittedToolTips final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
+        QToolTip::showText(at, FittedToScreen(widget->toolTip(), *widget, at), widget);
+        return true;
+    }
+};
+
 void ShowDetails(QWidget* widget, std::string_view text)
 {
+    static auto* const fitting = new FittedToolTips(qApp);
     const QString details
         = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-    widget->setToolTip(
-        FittedToScreen(details, *widget, widget->mapToGlobal(widget->rect().center())));
+    widget->setToolTip(details);
     widget->setAccessibleDescription(details);
+    widget->installEventFilter(fitting);
 }
 
 void MoveLeft(QWidget* widget, int twips)
