@@ -94,8 +94,7 @@ bool IsExpression(std::u32string_view text)
             if (i == std::u32string_view::npos)
                 return false;
         } else if (c == U'+' || c == U'-') {
-            const bool exponentSign = IsExponentSign(text, i);
-            if (i > 0 && !exponentSign)
+            if (i > 0 && !IsExponentSign(text, i))
                 return true;
         } else if (std::u32string_view(U"()*/%<>=&^|~!?: ").find(c) != std::u32string_view::npos) {
             return true;

@@ -2,6 +2,7 @@
 
 #include "logic/contract/controls.h"
 #include "ui/shortcut_keys.h"
+#include "ui/text_units.h"
 #include "ui/value_history_keys.h"
 #include "ui/window_entries.h"
 
@@ -14,15 +15,6 @@
 namespace tallyvex::ui {
 
 namespace {
-
-// The code points of a text: a surrogate pair is one.
-std::size_t CodePoints(const QString& text)
-{
-    std::size_t count = 0;
-    for (const QChar unit : text)
-        count += unit.isLowSurrogate() ? 0 : 1;
-    return count;
-}
 
 // The line edit undoes an edit that leaves a text its validator calls invalid, whichever way it
 // came: typing, pasting, dropping or an input method.

@@ -1,7 +1,9 @@
 #include "ui/line_result_view.h"
 
 #include "ui/line_underline.h"
+#include "ui/text_units.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
@@ -17,28 +19,6 @@ namespace {
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Where character `index` (a code point, 0 first) of `text` starts in UTF-16 units, and how many
-// it takes; past the end, the last character.
-struct Units
-{
-    int start = 0;
-    int length = 0;
-};
-Units UnitsOfCharacter(const QString& text, std::size_t index)
-{
-    Units units;
-    for (std::size_t character = 0; units.start + units.length < text.size(); ++character) {
-        units.start += units.length;
-        units.length = text.at(units.start).isHighSurrogate() && units.start + 1 < text.size()
-                && text.at(units.start + 1).isLowSurrogate()
-            ? 2
-            : 1;
-        if (character == index)
-            break;
-    }
-    return units;
 }
 
 // A label that selects text, or that can take the focus, lays its text out anew as a document
@@ -129,8 +109,7 @@ void LineResultView::Show(const LineResult& result)
     UnderlineError(result.errorAt);
 }
 
-// The text's characters before an error are of one unit each, the character set's, but the
-// one it points at may be of two.
+// The character an error points at may take two units; past the text's end, it is the last.
 void LineResultView::UnderlineError(std::optional<std::size_t> errorAt)
 {
     const QString text = line_->text();
@@ -138,8 +117,9 @@ void LineResultView::UnderlineError(std::optional<std::size_t> errorAt)
         underline_->Set(0, 0);
         return;
     }
-    const Units units = UnitsOfCharacter(text, *errorAt);
-    underline_->Set(units.start, units.length);
+    const std::size_t character = std::min(*errorAt, CodePoints(text) - 1);
+    const auto start = static_cast<int>(UnitOfCharacter(text, character));
+    underline_->Set(start, static_cast<int>(UnitOfCharacter(text, character + 1)) - start);
 }
 
 } // namespace tallyvex::ui

@@ -4,6 +4,7 @@
 #include "ui/expression_line_widget.h"
 #include "ui/line_result_view.h"
 #include "ui/text_box_widget.h"
+#include "ui/text_units.h"
 #include "ui/tooltip_lines.h"
 #include "ui/twips.h"
 
@@ -228,10 +229,8 @@ int TextBox::SelLength() const
 void TextBox::SetSelStart(int position)
 {
     // Positions count characters; the line edit counts UTF-16 units.
-    const QString text = widget_->text();
-    qsizetype unit = 0;
-    for (int i = 0; i < position && unit < text.size(); ++i)
-        unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
+    const qsizetype unit
+        = UnitOfCharacter(widget_->text(), static_cast<std::size_t>(std::max(position, 0)));
     widget_->setCursorPosition(static_cast<int>(unit));
 }
 
