@@ -40,12 +40,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${missing[@]}"
 fi
 
-# The tests check that the float view keeps its "." under a locale that writes a comma.
-if [ "$for_tests" -eq 1 ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-  if grep -q '^# *de_DE.UTF-8 UTF-8' /etc/locale.gen; then
-    as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  else
-    echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+# The tests check that the float view keeps its "." under locales that write a comma, and its
+# letters under the Turkish one, whose capital of i is no I.
+if [ "$for_tests" -eq 1 ]; then
+  generate=0
+  for name in de_DE tr_TR; do
+    locale -a 2>/dev/null | grep -qix "$name\.utf-\?8" && continue
+    if grep -q "^# *$name.UTF-8 UTF-8" /etc/locale.gen; then
+      as_root sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    else
+      echo "$name.UTF-8 UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    fi
+    generate=1
+  done
+  if [ "$generate" -eq 1 ]; then
+    as_root locale-gen
   fi
-  as_root locale-gen
 fi

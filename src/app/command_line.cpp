@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "logic/charset/ascii.h"
 #include "logic/expression/expression_evaluator.h"
 #include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/command_line_value.h"
@@ -25,8 +26,15 @@ constexpr QChar kValueMark = QChar(0);
 
 bool IsHexDigitOrSeparator(QChar c)
 {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')
-        || c == u'_' || c == u'\'';
+    return IsDigitOf(char32_t { c.unicode() }, 16) || c == u'_' || c == u'\'';
+}
+
+// The program's own words, the options' values among them, are ASCII in either case: they are
+// compared as UTF-16, not by the toolkit's case folding, which also takes "signed" written with
+// a long s (U+017F) for "signed".
+std::u16string_view Utf16(QStringView text)
+{
+    return { text.utf16(), static_cast<std::size_t>(text.size()) };
 }
 
 // A negative number, or hex with a sign ("-DEADBEEF"), goes to the value reader, whose message
@@ -37,10 +45,10 @@ bool LooksNegative(const QString& argument)
         return false;
     const QStringView rest = QStringView(argument).mid(1);
     // "-(1 << 4)", "-~0" and "- 1" are expressions; no option starts so either.
-    return rest[0].isDigit() || rest[0] == u'.' || QStringView(u"(~! ").contains(rest[0])
+    return IsAsciiDigit(rest[0].unicode()) || rest[0] == u'.'
+        || QStringView(u"(~! ").contains(rest[0])
         || std::ranges::all_of(rest, IsHexDigitOrSeparator)
-        || rest.compare(QLatin1StringView("inf"), Qt::CaseInsensitive) == 0
-        || rest.compare(QLatin1StringView("nan"), Qt::CaseInsensitive) == 0;
+        || EqualIgnoringAsciiCase(Utf16(rest), "inf") || EqualIgnoringAsciiCase(Utf16(rest), "nan");
 }
 
 QString Unmarked(QString argument)
@@ -155,7 +163,7 @@ QString ParseRefusal(const QCommandLineParser& parser, const QStringList& argume
         if (error.endsWith(u'.'))
             error.chop(1);
         if (!error.isEmpty())
-            error[0] = error[0].toLower();
+            error[0] = AsciiLower(error[0].unicode());
         return error;
     }
     const QString& name = unknown.front();
@@ -238,10 +246,7 @@ std::optional<DisplayMode> ModeNamed(const QString& name)
 {
     const auto known
         = std::ranges::find_if(DisplayModeTable, [&name](const DisplayModeTraits& traits) {
-              return name.compare(QLatin1StringView(traits.name.data(),
-                                      static_cast<qsizetype>(traits.name.size())),
-                         Qt::CaseInsensitive)
-                  == 0;
+              return EqualIgnoringAsciiCase(Utf16(name), traits.name);
           });
     if (known == DisplayModeTable.end())
         return std::nullopt;

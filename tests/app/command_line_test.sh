@@ -80,6 +80,18 @@ grep -qx '  32 Bit Value: 00276127' "$work/out" || fail "--chars 'a'"
 run --print --mode signed -- -0x1E-1 --1
 grep -qx '  32 Bit Value: -31' "$work/out" || fail "-0x1E-1: $(cat "$work/err")"
 grep -qx '  32 Bit Value: 1' "$work/out" || fail "--1: $(cat "$work/err")"
+# The printed views are the same bytes under any locale: one that writes a comma for the point,
+# and the Turkish one, whose capital of i is no I.
+for output in --print --json; do
+  for locale in C de_DE.UTF-8 tr_TR.UTF-8; do
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL="$locale" "$program" "$output" \
+      --width 64 -- -1.5 inf -INF NaN 0xABCDEF "'ab'" >"$work/$locale" 2>"$work/err" ||
+      fail "$output under $locale: $(cat "$work/err")"
+    cmp -s "$work/C" "$work/$locale" || fail "$output under $locale differs from C"
+  done
+  grep -q -- '-INF' "$work/C" || fail "$output: no -INF"
+done
+
 expect_refusal 'VALUE "abc" is no single that the float field reads' --print --float abc
 expect_refusal "VALUE \"'a\" has a ' that neither joins digits nor is closed; give --chars" \
   --print "'a"

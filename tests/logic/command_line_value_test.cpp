@@ -1,3 +1,4 @@
+#include "logic/c_locale.h"
 #include "logic/reading/command_line_value.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 
 namespace tallyvex {
 namespace {
+
+using testing::TurkishLocale;
 
 constexpr std::optional<DisplayMode> kNoMode;
 constexpr std::optional<DisplayMode> kHexMode = DisplayMode::Hex;
@@ -346,6 +349,25 @@ TEST(CharacterText, IsReadAsTheFieldReadsIt)
     EXPECT_EQ(ReadCharacterText<Binary64>(U"'ABCDEF'").pattern, 0x2746454443424127u);
     EXPECT_EQ(ReadCharacterText(U"ABCDE").error, "holds more than four characters");
     EXPECT_EQ(ReadCharacterText(U"\u4E2D").error, kOutsideTheSet);
+}
+
+// The toolkit sets the C library's locale from the user's; under a Turkish one the words read
+// as anywhere, in either ASCII case, and a dotless i is no i.
+TEST_F(TurkishLocale, CommandLineWordsAreReadInEitherAsciiCase)
+{
+    const ValueCase cases[] = {
+        { "infinity", U"INF", 0x7F800000 },
+        { "minus infinity", U"-Inf", 0xFF800000 },
+        { "NaN", U"NaN", 0x7FC00000 },
+        { "hex prefix", U"0XABCDEF", 0xABCDEF },
+        { "binary prefix", U"0B101", 5 },
+        { "exponent and suffix", U"1.E0F", 0x3F800000 },
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectReads(c, kNoMode);
+    }
+    EXPECT_FALSE(ReadCommandLineValue(U"\u0131nf", kNoMode).ok());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "logic/c_locale.h"
 #include "logic/expression/expression_evaluator.h"
 #include "logic/value/value_layout.h"
 
@@ -8,6 +9,8 @@
 
 namespace tallyvex {
 namespace {
+
+using testing::TurkishLocale;
 
 std::u32string Characters(std::string_view text)
 {
@@ -287,6 +290,19 @@ TEST(ExpressionEvaluator, FloatLiteralAloneGivesItsBits)
     }
     EXPECT_EQ(Evaluate("nan", 32, DisplayMode::Hex).value, Binary32::quietNaN);
     EXPECT_EQ(Evaluate("-nan", 64, DisplayMode::Hex).value, Binary64::quietNaN | Binary64::signBit);
+}
+
+// The toolkit sets the C library's locale from the user's; under a Turkish one an expression
+// reads as anywhere: prefixes, exponents and float words in either ASCII case, names as C
+// writes them.
+TEST_F(TurkishLocale, ExpressionsReadAsAnywhere)
+{
+    EXPECT_EQ(Evaluate("0XAB | 0xcd00", 32, DisplayMode::Hex).value, 0xCDABu);
+    EXPECT_EQ(Evaluate("popcount(0B1011) + x", 32, DisplayMode::Hex, 1).value, 4u);
+    EXPECT_EQ(Evaluate("1E3", 32, DisplayMode::Hex).value, std::bit_cast<std::uint32_t>(1e3F));
+    EXPECT_EQ(Evaluate("-INF", 64, DisplayMode::Hex).value, Binary64::infinity | Binary64::signBit);
+    EXPECT_EQ(Evaluate("NaN", 32, DisplayMode::Hex).value, Binary32::quietNaN);
+    EXPECT_EQ(Evaluate("POPCOUNT(1)", 32, DisplayMode::Hex).error, "unknown name POPCOUNT");
 }
 
 struct ErrorCase

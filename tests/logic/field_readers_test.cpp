@@ -1,3 +1,4 @@
+#include "logic/c_locale.h"
 #include "logic/reading/field_readers.h"
 #include "logic/sample_patterns.h"
 #include "logic/value/field_texts.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <span>
 #include <string>
@@ -18,6 +20,8 @@ using namespace std::string_view_literals;
 
 namespace tallyvex {
 namespace {
+
+using testing::TurkishLocale;
 
 constexpr std::int64_t kTenThousand = 10000;
 
@@ -558,6 +562,19 @@ TEST(FilterKey, AdmitsOnlyTheModesCharacters)
 {
     for (const KeyCase& row : kKeys)
         EXPECT_EQ(FilterKey(row.key, row.keys), row.expected) << row.name;
+}
+
+// The toolkit sets the C library's locale from the user's; under a Turkish one the float field
+// still takes "inf" key by key as INF, and reads its words in either case.
+TEST_F(TurkishLocale, TheFloatFieldTakesItsWordsInEitherCase)
+{
+    for (const KeyCase& row : kKeys)
+        EXPECT_EQ(FilterKey(row.key, row.keys), row.expected) << row.name;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(StringToFloat("INF"), kInfinity);
+    EXPECT_EQ(StringToFloat("-Infinity"), -kInfinity);
+    EXPECT_EQ(StringToFloat<Binary64>("INFINITY"), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(StringToFloat("NaN")));
 }
 
 } // namespace

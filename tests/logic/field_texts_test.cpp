@@ -1,3 +1,4 @@
+#include "logic/c_locale.h"
 #include "logic/float_texts.h"
 #include "logic/value/field_texts.h"
 #include "round_trips.h"
@@ -8,12 +9,15 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
 
 namespace tallyvex {
 namespace {
+
+using testing::TurkishLocale;
 
 TEST(DecToHex, WritesUpperCaseDigitsPaddedToTheWidth)
 {
@@ -108,6 +112,20 @@ TEST(DoubleToText, WritesTheShortestDigitsInTheSinglesNotation)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DoubleToText(std::bit_cast<double>(c.pattern)), c.text) << std::hex << c.pattern;
+}
+
+// The toolkit sets the C library's locale from the user's, and a Turkish one has no ASCII
+// capital for i: the texts keep theirs.
+TEST_F(TurkishLocale, FieldTextsKeepTheirCapitals)
+{
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(SingleToText(kInfinity), "INF");
+    EXPECT_EQ(SingleToText(-kInfinity), "-INF");
+    EXPECT_EQ(SingleToText(std::numeric_limits<float>::quiet_NaN()), "NAN");
+    EXPECT_EQ(SingleToText(1e20F), "1.00000002004088E+20");
+    EXPECT_EQ(DoubleToText(-std::numeric_limits<double>::infinity()), "-INF");
+    EXPECT_EQ(DoubleToText(1e300), "1E+300");
+    EXPECT_EQ(IntegerText(0xABCDEF, 16), "ABCDEF");
 }
 
 // Every finite double's text reads back as the same double, with the digits of the C++

@@ -1,3 +1,4 @@
+#include "logic/c_locale.h"
 #include "logic/details/exact_decimal.h"
 #include "logic/details/float_details.h"
 
@@ -11,6 +12,8 @@
 
 namespace tallyvex {
 namespace {
+
+using testing::TurkishLocale;
 
 // A pattern of a float format, stored in `Bits`, and the text expected of it.
 template <typename Bits> struct PatternText
@@ -172,6 +175,15 @@ const DoubleDetails DoubleCases[] = {
 
 TEST(FloatDetails, TellEveryClassOfTheDoubleItsFieldsExactValueAndNeighbours)
 {
+    for (const DoubleDetails& c : DoubleCases)
+        EXPECT_EQ(FloatDetails<Binary64>(c.bits), c.text) << c.name;
+}
+
+// The toolkit sets the C library's locale from the user's; a Turkish one changes no letter.
+TEST_F(TurkishLocale, FloatDetailsAreTheSame)
+{
+    for (const Details& c : FloatCases)
+        EXPECT_EQ(FloatDetails(c.bits), c.text) << c.name;
     for (const DoubleDetails& c : DoubleCases)
         EXPECT_EQ(FloatDetails<Binary64>(c.bits), c.text) << c.name;
 }

@@ -1,3 +1,4 @@
+#include "logic/c_locale.h"
 #include "logic/charset/single_byte_charset.h"
 #include "logic/charset/utf8_text.h"
 #include "logic/details/float_details.h"
@@ -18,6 +19,8 @@
 
 namespace tallyvex {
 namespace {
+
+using testing::TurkishLocale;
 
 // What lands, or a part of the reason when nothing does.
 struct IntegerPaste
@@ -256,6 +259,38 @@ TEST(PastedLiteral, DoubleField)
         ExpectPaste(reading, c.lands, c.refusedFor, c.name);
         EXPECT_FALSE(reading.exactBits) << c.name;
     }
+}
+
+// The toolkit sets the C library's locale from the user's. A Turkish one has no ASCII capital
+// for i and no small letter for I, which changes nothing here: C's words and the fields' are
+// read in either ASCII case, the program's own literals paste back, and a dotless i or a
+// dotted capital I is no letter of theirs.
+TEST_F(TurkishLocale, PastedWordsAreReadInEitherAsciiCase)
+{
+    const FloatPaste cases[] = {
+        { "the field's own infinity", "INF", "INF" },
+        { "the field's own negative infinity", "-INF", "-INF" },
+        { "infinity as C writes it", "INFINITY", "INF" },
+        { "infinity capitalised", "Infinity", "INF" },
+        { "negative infinity capitalised", "-Infinity", "-INF" },
+        { "NaN", "NaN", "NAN" },
+        { "upper-case suffix", "1.5F", "1.5" },
+        { "upper-case hex float", "0X1.8P1", "3" },
+        { "a dotless i", "\u0131nf", "", "not a number" },
+        { "a dotted capital I", "\u0130NF", "", "not a number" },
+    };
+    for (const FloatPaste& c : cases) {
+        ExpectPaste(PastedFloat(c.pasted), c.lands, c.refusedFor, c.name);
+        if (!c.pasted.ends_with('F'))
+            ExpectPaste(PastedFloat<Binary64>(c.pasted), c.lands, c.refusedFor, c.name);
+    }
+    for (const std::uint32_t bits : { Binary32::infinity, Binary32::infinity | Binary32::signBit })
+        EXPECT_EQ(PastedFloat(FloatLiteral<Binary32>(bits)).lands, FloatFieldText<Binary32>(bits));
+    for (const std::uint64_t bits : { Binary64::infinity, Binary64::infinity | Binary64::signBit })
+        EXPECT_EQ(PastedFloat<Binary64>(FloatLiteral<Binary64>(bits)).lands,
+            FloatFieldText<Binary64>(bits));
+    ExpectPaste(PastedInteger("0xabcdefULL", Hex, 32), "ABCDEF", "", "lower-case hex digits");
+    ExpectPaste(PastedInteger("0FFh", Hex, 16), "0FF", "", "hex with an h");
 }
 
 template <typename Format> struct ExactPaste

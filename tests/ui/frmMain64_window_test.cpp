@@ -365,6 +365,7 @@ TEST_F(Form64Test, CopiedLiteralsPasteBackWithTheKeys)
         { "txtLong", 0x8000000000000000, DisplayMode::Signed },
         { "txtFloat", 0x7FF8000000000001, DisplayMode::Hex },
         { "txtFloat", 0x8000000000000000, DisplayMode::Hex },
+        { "txtFloat", 0xFFF0000000000000, DisplayMode::Hex },
     };
     for (const auto& c : cases) {
         ClickOption(c.mode);

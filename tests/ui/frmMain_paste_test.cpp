@@ -51,6 +51,30 @@ TEST_F(FormTest, PastingFromTheContextMenuLandsTheDigitsToo)
     EXPECT_EQ(Value(), 0x12345678u);
 }
 
+// C's words and the field's own land in either case, whatever the locale the toolkit adopts.
+TEST_F(FormTest, TheFloatFieldsWordsPasteInEitherCase)
+{
+    const struct
+    {
+        const char* pasted;
+        const char* shown;
+        std::uint32_t value;
+    } cases[] = {
+        { "INF", "INF", 0x7F800000 },
+        { "-INF", "-INF", 0xFF800000 },
+        { "INFINITY", "INF", 0x7F800000 },
+        { "Infinity", "INF", 0x7F800000 },
+        { "-NAN", "-NAN", 0xFFC00000 },
+    };
+    for (const auto& c : cases) {
+        SetValue(0);
+        PasteOver("txtFloat", c.pasted);
+        LeaveFields();
+        EXPECT_EQ(TextOf("txtFloat"), c.shown) << c.pasted;
+        EXPECT_EQ(Value(), c.value) << c.pasted;
+    }
+}
+
 class DropTest : public FormTest
 {
 protected:

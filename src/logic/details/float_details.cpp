@@ -1,5 +1,6 @@
 #include "logic/details/float_details.h"
 
+#include "logic/charset/ascii.h"
 #include "logic/details/exact_decimal.h"
 #include "logic/value/field_texts.h"
 #include "logic/value/value_layout.h"
@@ -7,7 +8,6 @@
 
 #include <array>
 #include <bit>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,7 +40,7 @@ template <typename Float> std::string HexFloat(Float value)
     for (char& digit : digits) {
         if (digit == 'p')
             break;
-        digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+        digit = AsciiUpper(digit);
     }
     return (negative ? "-0x" : "0x") + digits.substr(negative ? 1 : 0);
 }

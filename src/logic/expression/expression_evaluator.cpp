@@ -1,5 +1,6 @@
 #include "logic/expression/expression_evaluator.h"
 
+#include "logic/charset/ascii.h"
 #include "logic/expression/wrapping_operations.h"
 #include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/command_line_value.h"
@@ -95,16 +96,6 @@ constexpr FunctionRow kFunctions[] = {
 };
 
 constexpr std::string_view kFloatArithmetic = "float arithmetic is not supported";
-
-bool IsAsciiLetter(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
-
-bool IsAsciiDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
 
 // The characters that may continue an operand already begun, where one is missing.
 bool IsOperatorCharacter(char32_t c)

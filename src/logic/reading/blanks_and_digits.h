@@ -3,6 +3,8 @@
 // What every reader takes for a blank, a digit and a character of a word, so that the fields, the
 // pasted literals, the command line and the C strings read text alike. Pure functions: no locale.
 
+#include "logic/charset/ascii.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -38,8 +40,7 @@ constexpr std::size_t SkipBlanks(std::u32string_view text, std::size_t pos)
 // What C writes its names and numbers with: ASCII letters, digits and "_".
 constexpr bool IsWordCharacter(char32_t c)
 {
-    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')
-        || c == U'_';
+    return IsAsciiDigit(c) || IsAsciiLetter(c) || c == U'_';
 }
 
 // `text` without the blanks before and after it.

@@ -1,5 +1,6 @@
 #include "logic/reading/command_line_value.h"
 
+#include "logic/charset/ascii.h"
 #include "logic/charset/single_byte_charset.h"
 #include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/field_readers.h"
@@ -46,16 +47,6 @@ bool IsDigit(char c)
     return IsDigitOf(c, 10);
 }
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view word)
-{
-    return std::ranges::equal(text, word, {}, Lower);
-}
-
 std::string Hex(std::uint64_t pattern)
 {
     return "0x" + DecToHex(static_cast<std::int64_t>(pattern), 1);
@@ -84,7 +75,7 @@ CommandLineValueOf<typename Format::Bits> ReadPattern(std::string_view digits, i
 
 bool HasPrefix(std::string_view word, char letter)
 {
-    return word.size() >= 2 && word[0] == '0' && Lower(word[1]) == letter;
+    return word.size() >= 2 && word[0] == '0' && AsciiLower(word[1]) == letter;
 }
 
 bool IsHexWord(std::string_view word)
@@ -144,7 +135,7 @@ template <typename Char> std::size_t MantissaEnd(std::basic_string_view<Char> wo
 
 bool IsFloatWord(std::string_view text)
 {
-    return EqualsIgnoringCase(text, "inf") || EqualsIgnoringCase(text, "nan");
+    return EqualIgnoringAsciiCase(text, "inf") || EqualIgnoringAsciiCase(text, "nan");
 }
 
 // The nearest float, as a C compiler reads the literal: one too small for a subnormal is 0.

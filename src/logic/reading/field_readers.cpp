@@ -1,5 +1,6 @@
 #include "logic/reading/field_readers.h"
 
+#include "logic/charset/ascii.h"
 #include "logic/contract/key_codes.h"
 #include "logic/reading/blanks_and_digits.h"
 #include "logic/value/value_layout.h"
@@ -294,9 +295,7 @@ std::int16_t FilterKey(std::int16_t KeyAscii, KeyClass keys)
     if (KeyAscii < 1 || KeyAscii > 255)
         return 0;
 
-    std::int16_t key = KeyAscii;
-    if (key >= 'a' && key <= 'z')
-        key = static_cast<std::int16_t>(key - 'a' + 'A');
+    const std::int16_t key = AsciiUpper(KeyAscii);
     const bool admitted = keys.admitted.find(static_cast<char>(key)) != std::string_view::npos;
     return admitted ? key : 0;
 }

@@ -1,5 +1,6 @@
 #include "logic/reading/pasted_literal.h"
 
+#include "logic/charset/ascii.h"
 #include "logic/charset/single_byte_charset.h"
 #include "logic/charset/utf8_text.h"
 #include "logic/reading/blanks_and_digits.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -32,20 +32,6 @@ bool StartsWithEither(std::string_view text, std::string_view lower, std::string
     return text.starts_with(lower) || text.starts_with(upper);
 }
 
-bool SameLetters(std::string_view text, std::string_view lower)
-{
-    return text.size() == lower.size()
-        && std::equal(text.begin(), text.end(), lower.begin(),
-            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-std::string UpperCase(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool IsDecimalDigit(char c)
 {
     return IsDigitOf(c, 10);
@@ -57,7 +43,7 @@ std::string_view WithoutIntegerSuffix(std::string_view text)
     constexpr std::string_view suffixes[] = { "ull", "llu", "ul", "lu", "ll", "u", "l" };
     for (const std::string_view suffix : suffixes) {
         if (text.size() > suffix.size()
-            && SameLetters(text.substr(text.size() - suffix.size()), suffix))
+            && EqualIgnoringAsciiCase(text.substr(text.size() - suffix.size()), suffix))
             return text.substr(0, text.size() - suffix.size());
     }
     return text;
@@ -187,7 +173,8 @@ std::string Digits(bool negative, std::uint64_t magnitude, int radix)
     std::array<char, kWidestBits> digits {};
     char* const end
         = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude, radix).ptr;
-    return (negative && magnitude != 0 ? "-" : "") + UpperCase(std::string(digits.data(), end));
+    return (negative && magnitude != 0 ? "-" : "")
+        + AsciiUpperCase(std::string(digits.data(), end));
 }
 
 // The exponent after e or p, saturated: beyond any float either way.
@@ -227,7 +214,7 @@ std::string WhyNoInteger(std::string_view text, const DisplayModeTraits& traits)
     std::string_view number = text;
     if (number.front() == '-' || number.front() == '+')
         number.remove_prefix(1);
-    const std::string hex = "0x" + UpperCase(std::string(number));
+    const std::string hex = "0x" + AsciiUpperCase(std::string(number));
     if (traits.radix == 10 && IsExponentForm(number)) {
         const std::size_t e = number.find_first_of("eE");
         const std::optional<long> exponent = ExponentOf(number.substr(e + 1));
@@ -389,7 +376,8 @@ FloatReading<Format> ReadDecimalFloat(std::string_view body, bool negative, std:
 bool EndsInFloatSuffix(std::string_view body, std::string_view suffix)
 {
     const bool hex = StartsWithEither(body, "0x", "0X");
-    return !suffix.empty() && body.size() > 1 && SameLetters(body.substr(body.size() - 1), suffix)
+    return !suffix.empty() && body.size() > 1
+        && EqualIgnoringAsciiCase(body.substr(body.size() - 1), suffix)
         && (IsDecimalDigit(body[body.size() - 2]) || body[body.size() - 2] == '.')
         && (!hex || body.find_first_of("pP") != std::string_view::npos);
 }
@@ -406,9 +394,9 @@ template <typename Format> FloatReading<Format> ReadFloat(std::string_view text)
     if (EndsInFloatSuffix(body, FormatNames<Format>::cSuffix))
         body.remove_suffix(1);
     const typename Format::Bits sign = SignOf<Format>(negative);
-    if (SameLetters(body, "inf") || SameLetters(body, "infinity"))
+    if (EqualIgnoringAsciiCase(body, "inf") || EqualIgnoringAsciiCase(body, "infinity"))
         return { Format::infinity | sign, {}, {} };
-    if (SameLetters(body, "nan"))
+    if (EqualIgnoringAsciiCase(body, "nan"))
         return { Format::quietNaN | sign, {}, {} };
     if (hex)
         return ReadHexFloat<Format>(body.substr(2), negative, text);
@@ -483,7 +471,7 @@ PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits)
         return { Digits(negative, size, traits.radix), {}, {} };
     const bool minus = negative && size != 0;
     const auto length = static_cast<std::size_t>(FieldLengthIn(traits, bits) - (minus ? 1 : 0));
-    return { (minus ? "-" : "") + UpperCase(WithinLength(written->digits, length)), {}, {} };
+    return { (minus ? "-" : "") + AsciiUpperCase(WithinLength(written->digits, length)), {}, {} };
 }
 
 template <typename Format>

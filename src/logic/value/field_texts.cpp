@@ -1,8 +1,9 @@
 #include "logic/value/field_texts.h"
 
+#include "logic/charset/ascii.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,8 +29,7 @@ std::string Written(bool negative, std::uint64_t magnitude, int radix, int width
     char* const digits = text.data() + 1 + kMostDigits;
     char* const end = std::to_chars(digits, text.data() + text.size(), magnitude, radix).ptr;
     if (radix > 10)
-        std::transform(digits, end, digits,
-            [](char digit) { return digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit; });
+        std::transform(digits, end, digits, AsciiUpper<char>);
     char* first = digits;
     for (auto count = end - digits; count < width; ++count)
         *--first = '0';
@@ -84,10 +84,7 @@ template <typename Format> std::string SingleToText(typename Format::Float value
         buffer.begin(), buffer.end(), static_cast<double>(value), std::chars_format::general, 15);
     if (error != std::errc {})
         return "ERROR";
-    std::string text(buffer.begin(), end);
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-    return text;
+    return AsciiUpperCase(std::string(buffer.begin(), end));
 }
 
 template std::string SingleToText<Binary32>(float);
