@@ -97,7 +97,8 @@ fi
 echo "window \"$caption\" shown with the $shown"
 
 kill -TERM "$pid"
-( sleep 10 && kill -KILL "$pid" 2>/dev/null ) &
+# Away from the test's output, which its sleep would otherwise hold open after the program ends.
+( sleep 10 && kill -KILL "$pid" ) >/dev/null 2>&1 &
 watchdog=$!
 status=0
 wait "$pid" || status=$?
