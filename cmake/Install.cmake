@@ -55,10 +55,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # dpkg-shlibdeps finds the Qt libraries the executable links, so the package declares them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The xcb platform plugin is how Qt reaches an X11 or XWayland desktop; it is not a linked library.
-# The same goes for the SVG plugin that draws the icon large, and for the fonts of the look.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS 
-  "qt6-qpa-plugins, libqt6svg6, fonts-paratype, fonts-dejavu-extra, fonts-symbola")
+# What the program loads at run time besides its linked libraries. The X11 platform plugin comes
+# with libqt6gui6, which the program links; the Wayland one comes with qt6-wayland, without which
+# a desktop with Wayland alone has no platform for the window. The fonts are the look's, which
+# fontconfig opens by name. (The desktop draws the installed SVG icon with its own library; the
+# program draws its window icon from images compiled in, and loads no image or icon plugin.)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-wayland, fonts-paratype, fonts-dejavu-extra, fonts-symbola")
 
 # The licence in Debian's machine-readable form, its text taken from LICENSE: each line
 # indented by one space, an empty line written as " .".

@@ -5,9 +5,11 @@
 # Usage: scripts/setup.sh [--for-tests]
 set -euo pipefail
 
+# The X11 platform plugin comes with the Qt GUI library; the Wayland one is a package apart.
+# The SVG plugins draw the icon at the theme's larger sizes while building, never in the program.
 packages=(
-  build-essential cmake
-  qt6-base-dev qt6-qpa-plugins libqt6svg6 libfontconfig-dev
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-wayland libqt6svg6 libfontconfig-dev libwayland-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-paratype fonts-symbola
 )
 for_tests=0
@@ -20,7 +22,7 @@ if [ "$for_tests" -eq 1 ]; then
   packages+=(
     libgtest-dev libbenchmark-dev libx11-dev valgrind
     clang-format xvfb xauth x11-utils dbus-daemon locales
-    desktop-file-utils appstream file lintian
+    desktop-file-utils appstream file lintian weston
     clang libclang-rt-14-dev
   )
 fi

@@ -1,4 +1,8 @@
 #include "app/command_line.h"
+#if defined(TALLYVEX_ON_FREE_DESKTOP)
+#include "app/close_on_termination.h"
+#include "app/compositor_frames.h"
+#endif
 #include "app/print_views.h"
 #include "app/window_display.h"
 #include "logic/value/display_mode.h"
@@ -89,6 +93,10 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
     // Lets the desktop match the window to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLYVEX_APP_ID));
     tallyvex::ui::UseTallyvexLook(application);
+#if defined(TALLYVEX_ON_FREE_DESKTOP)
+    tallyvex::LeaveFramesToTheCompositor(QGuiApplication::platformName());
+    tallyvex::CloseWindowsOnTermination();
+#endif
     // Waited for rather than read a second time by the toolkit.
     if (fontConfiguration.joinable())
         fontConfiguration.join();

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Builds the Debian package and checks its version, that it declares what it needs to run, that
-# the program it carries is hardened as Debian hardens its own and opens its window on an X
-# server, and that a second package of the same build is the same bytes (no time of making in
-# it).
+# Builds the Debian package and checks its version, that it declares what it needs to run and
+# nothing it does not, that the program it carries is hardened as Debian hardens its own and
+# opens its window on an X server, and that a second package of the same build is the same bytes
+# (no time of making in it).
 # Usage: package_test.sh BUILD_FOLDER VERSION CAPTION WINDOW_TEST HARDENED(1 or 0)
 set -eu
 build=$1
@@ -17,8 +17,16 @@ trap 'rm -rf "$work"' EXIT
 package=$(ls "$work"/*.deb)
 test "$(dpkg-deb -f "$package" Version)" = "$version"
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-wayland fonts-paratype fonts-dejavu-extra \
+  fonts-symbola; do
   printf '%s\n' "$depends" | grep -q "$needed" || { echo "missing dependency $needed" >&2; exit 1; }
+done
+# The VNC plugin's package, and the SVG plugins, which the program never loads.
+for unneeded in qt6-qpa-plugins libqt6svg6; do
+  if printf '%s\n' "$depends" | grep -q "$unneeded"; then
+    echo "needless dependency $unneeded" >&2
+    exit 1
+  fi
 done
 dpkg-deb -c "$package" | grep -q "./usr/share/applications/.*\.desktop"
 dpkg-deb -x "$package" "$work/root"
