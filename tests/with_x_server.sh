@@ -18,7 +18,9 @@ stop() {
 }
 trap stop EXIT
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/log" &
+# -noreset: the server would otherwise reset as each last client leaves, and refuse the next
+# program started during that.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 number=
 read -r number <"$work/display" || true

@@ -4,6 +4,7 @@
 #include "app/compositor_frames.h"
 #endif
 #include "app/print_views.h"
+#include "app/toolkit_start.h"
 #include "app/window_display.h"
 #include "logic/value/display_mode.h"
 #include "ui/application_identity.h"
@@ -48,8 +49,7 @@ int WriteOutput(const QByteArray& bytes)
 bool HasADisplay()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    return tallyvex::HasAWindowDisplay(qEnvironmentVariable("DISPLAY"),
-        qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("QT_QPA_PLATFORM"));
+    return tallyvex::HasAWindowDisplay(tallyvex::CurrentDisplayEnvironment());
 #else
     return true;
 #endif
@@ -85,6 +85,10 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
         Write(stderr, "tallyvex: cannot open a window: no display; --print works without one\n");
         return kFailed;
     }
+    // A display that is named but does not answer, or a platform that finds no screen, ends
+    // the start in one line; a scale the window cannot be drawn at is not passed on.
+    tallyvex::HoldToolkitMessages();
+    tallyvex::IgnoreUnusableScales();
     std::jthread fontConfiguration = ReadFontConfiguration();
     // Only the program's own name reaches the toolkit: the command line is the calculator's.
     int toolkitArgc = argc > 0 ? 1 : 0;
@@ -107,6 +111,7 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
             commandLine.modes.empty() ? tallyvex::DisplayMode::Hex : commandLine.modes.front() };
     tallyvex::ui::OpenWindows windows;
     windows.Open(commandLine.width, given);
+    tallyvex::ReleaseToolkitMessages();
     return application.exec();
 }
 

@@ -76,8 +76,11 @@ void PlaceNewWindow(QWidget& window, QSize wanted, const QWidget* opener)
     if (opener)
         openerFrame = opener->frameGeometry();
     const int scrollBar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
-    window.setGeometry(
-        PlacedGeometry(wanted, frame, screen->availableGeometry(), openerFrame, scrollBar));
+    const QRect available = screen->availableGeometry();
+    // At a large scale the area can be smaller than the smallest the window can be made; the
+    // window still opens on it.
+    window.setMinimumSize(window.minimumSize().boundedTo(available.size().shrunkBy(frame)));
+    window.setGeometry(PlacedGeometry(wanted, frame, available, openerFrame, scrollBar));
 }
 
 } // namespace tallyvex::ui

@@ -354,6 +354,8 @@ struct DisplayCase
     const char* waylandDisplay;
     const char* platform;
     bool hasOne;
+    // XDG_RUNTIME_DIR, where a Wayland socket named without a path is.
+    const char* runtimeFolder = "/run/user/1000";
 };
 
 class WindowDisplay : public ::testing::TestWithParam<DisplayCase>
@@ -362,8 +364,9 @@ class WindowDisplay : public ::testing::TestWithParam<DisplayCase>
 TEST_P(WindowDisplay, IsFoundByTheEnvironment)
 {
     const DisplayCase& given = GetParam();
-    EXPECT_EQ(HasAWindowDisplay(QString::fromUtf8(given.display),
-                  QString::fromUtf8(given.waylandDisplay), QString::fromUtf8(given.platform)),
+    EXPECT_EQ(HasAWindowDisplay(
+                  { QString::fromUtf8(given.display), QString::fromUtf8(given.waylandDisplay),
+                      QString::fromUtf8(given.platform), QString::fromUtf8(given.runtimeFolder) }),
         given.hasOne);
 }
 
@@ -382,7 +385,12 @@ INSTANTIATE_TEST_SUITE_P(Environments, WindowDisplay,
         DisplayCase { "x11_asked_for_with_only_wayland", "", "wayland-0", "xcb", false },
         DisplayCase { "wayland_asked_for_with_only_x11", ":0", "", "wayland", false },
         DisplayCase { "wayland_asked_for_with_its_server", "", "wayland-0", "wayland", true },
-        DisplayCase { "either_server_with_x11", ":0", "", "wayland;xcb", true }),
+        DisplayCase { "either_server_with_x11", ":0", "", "wayland;xcb", true },
+        DisplayCase { "wayland_socket_without_a_runtime_folder", "", "wayland-0", "", false, "" },
+        DisplayCase {
+            "wayland_socket_at_a_path_without_a_runtime_folder", "", "/tmp/w-0", "", true, "" },
+        DisplayCase { "x11_with_a_wayland_socket_without_a_runtime_folder", ":0", "wayland-0",
+            "wayland;xcb", true, "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

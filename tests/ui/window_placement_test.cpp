@@ -2,6 +2,7 @@
 // screen the test runs on. The window tests run on a screen that holds both windows, and again
 // on an 800x600 screen and on a 1280x1024 screen at scale 2, which do not hold the 64-bit one.
 
+#include "case_names.h"
 #include "ui/form_fixture.h"
 #include "ui/open_windows.h"
 #include "ui/window_placement.h"
@@ -67,13 +68,8 @@ TEST_P(PlacementTest, WindowStandsWhollyOnTheArea)
     EXPECT_TRUE(c.available.contains(placed.marginsAdded(c.frame)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest, ::testing::ValuesIn(PlacementCases),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) {
-        std::string name;
-        for (const char* c = info.param.name; *c; ++c)
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementTest, ::testing::ValuesIn(PlacementCases), testing::NamedAfterDescription());
 
 QScrollArea* ScrollAreaOf(QWidget& window)
 {
