@@ -44,9 +44,10 @@ double ProcessCpuSeconds()
 
 // A megabyte pasted over a field's whole text with Ctrl+V in display mode `mode`, as a user
 // pastes a clipboard that holds far more than any field takes: what it costs to judge it and
-// to answer. Reports the CPU time of the paste and how far it raised the program's peak memory
-// (run one benchmark a process for that figure), how many characters landed, and how long the
-// tooltip that answers is.
+// to answer. Reports the CPU time of the paste; how far the pastes raised the program's peak
+// memory, in which what each keeps (a landed text's undo history) adds up (run one benchmark
+// a process for that figure); how many characters landed; and how long the tooltip that
+// answers is.
 template <class Shown>
 void PasteMegabyte(benchmark::State& state, const char* name, const QString& text, int mode = 0)
 {
@@ -121,6 +122,14 @@ void BM_PasteMegabyte_Expression(benchmark::State& state)
     PasteMegabyte<ShownForm>(state, "txtExpression", MegabyteOf(QStringLiteral("1 + ")));
 }
 BENCHMARK(BM_PasteMegabyte_Expression)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The longest expression the line takes, which lands, and is evaluated at once.
+void BM_PasteLongestExpression(benchmark::State& state)
+{
+    PasteMegabyte<ShownForm>(
+        state, "txtExpression", QStringLiteral("1 + ").repeated(8191) + QStringLiteral("1"));
+}
+BENCHMARK(BM_PasteLongestExpression)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tallyvex::bench
