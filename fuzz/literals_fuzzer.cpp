@@ -1,6 +1,8 @@
 // Pasted literals and the texts of hovering and copying, over any input and any value.
 
 #include "fuzz_check.h"
+#include "logic/charset/single_byte_charset.h"
+#include "logic/charset/utf8_text.h"
 #include "logic/details/exact_decimal.h"
 #include "logic/details/float_details.h"
 #include "logic/details/number_details.h"
@@ -55,8 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(
             FieldReads(again.lands) == FieldReads(single.lands), "what landed pastes again alike");
     }
-    const PasteReading characters = PastedCharacters(pasted);
-    Require(characters.refusal.empty(), "the character field takes any text");
+    const PasteReading characters = PastedCharacters({}, pasted, {}, BytesPerValue);
+    Require(characters.lands.empty() || characters.refusal.empty(), "text lands or is refused");
+    Require(CodesOfText(DecodedUtf8(characters.lands).value_or(U"")).size()
+            <= static_cast<std::size_t>(BytesPerValue),
+        "what lands fits the character field");
 
     ValueBits bits = 0;
     if (size < sizeof bits)

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "logic/charset/ascii.h"
+#include "logic/charset/utf8_text.h"
 #include "logic/expression/expression_evaluator.h"
 #include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/command_line_value.h"
@@ -18,7 +19,7 @@ constexpr char kProgram[] = "tallyvex";
 // The window opens with its first option button selected.
 constexpr DisplayMode kWindowMode = AllDisplayModes.front();
 // A text quoted in a refusal is cut to this many characters, so the line stays short.
-constexpr qsizetype kLongestQuoted = 16;
+constexpr std::size_t kLongestQuoted = 16;
 
 // An argv string holds no zero character, so one in front marks a negative number as a VALUE
 // without any chance of meeting a real argument.
@@ -58,21 +59,15 @@ QString Unmarked(QString argument)
     return argument;
 }
 
-// A quoted argument keeps the refusal on one short line: its control characters are shown as
-// the replacement character, and a long one is cut short.
-QString Quoted(QString argument)
+// A quoted argument keeps the refusal on one short line, as the windows' refusals do.
+QString Quoted(const QString& argument)
 {
-    if (argument.size() > kLongestQuoted) {
-        qsizetype kept = kLongestQuoted - 1;
-        if (argument[kept].isLowSurrogate())
-            --kept;
-        argument = argument.left(kept) + u'\u2026';
-    }
-    for (QChar& c : argument) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return u'"' + argument + u'"';
+    const QByteArray utf8 = argument.toUtf8();
+    return u'"'
+        + QString::fromStdString(
+            Excerpt(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                kLongestQuoted))
+        + u'"';
 }
 
 CommandLine Refusal(const QString& reason)

@@ -1,6 +1,7 @@
 #include "ui/expression_line_widget.h"
 
 #include "logic/contract/controls.h"
+#include "ui/line_edit_pastes.h"
 #include "ui/shortcut_keys.h"
 #include "ui/text_units.h"
 #include "ui/value_history_keys.h"
@@ -9,7 +10,9 @@
 #include <limits>
 #include <optional>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QValidator>
 
 namespace tallyvex::ui {
@@ -28,10 +31,7 @@ public:
 
     State validate(QString& input, int&) const override
     {
-        const std::size_t longest = line_->Longest();
-        const auto units = static_cast<std::size_t>(input.size());
-        // A code point is one or two units, so most texts need no counting.
-        if (units <= longest || (units <= 2 * longest && CodePoints(input) <= longest))
+        if (line_->WithinLongest(input))
             return Acceptable;
         line_->RaiseRefused();
         return Invalid;
@@ -71,6 +71,23 @@ ExpressionLineWidget::ExpressionLineWidget(QWidget* parent)
     setValidator(new AtMostLongest(this));
 }
 
+bool ExpressionLineWidget::WithinLongest(const QString& text) const
+{
+    const auto units = static_cast<std::size_t>(text.size());
+    // A code point is one or two units, so most texts need no counting.
+    return units <= longest_ || (units <= 2 * longest_ && CodePoints(text) <= longest_);
+}
+
+// The line edit copies a paste into its undo history one entry a unit before its validator
+// sees the whole, which would take long for a paste of megabytes that could never fit.
+bool ExpressionLineWidget::RefusedWhole(QClipboard::Mode mode)
+{
+    if (isReadOnly() || WithinLongest(QGuiApplication::clipboard()->text(mode)))
+        return false;
+    RaiseRefused();
+    return true;
+}
+
 void ExpressionLineWidget::RaiseRefused()
 {
     if (owner_)
@@ -87,6 +104,10 @@ bool ExpressionLineWidget::event(QEvent* event)
 void ExpressionLineWidget::keyPressEvent(QKeyEvent* event)
 {
     if (owner_ && UndoOrRedo(*this, *event, *owner_)) {
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste) && RefusedWhole(QClipboard::Clipboard)) {
         event->accept();
         return;
     }
@@ -112,6 +133,10 @@ void ExpressionLineWidget::keyPressEvent(QKeyEvent* event)
 void ExpressionLineWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
+    RoutePasteEntry(*menu, *this, [this] {
+        if (!RefusedWhole(QClipboard::Clipboard))
+            paste();
+    });
     if (!actions().isEmpty()) {
         menu->addSeparator();
         menu->addActions(actions());
@@ -119,6 +144,28 @@ void ExpressionLineWidget::contextMenuEvent(QContextMenuEvent* event)
     AddWindowEntries(*menu, *window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void ExpressionLineWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection of the X11 desktops.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && RefusedWhole(QClipboard::Selection)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void ExpressionLineWidget::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this || !event->mimeData()->hasText()
+        || WithinLongest(event->mimeData()->text())) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    RaiseRefused();
+    RefuseDrop(*this, *event);
 }
 
 } // namespace tallyvex::ui

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <QClipboard>
 #include <QLineEdit>
 
+class QDropEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace tallyvex {
 class ExpressionBox;
@@ -24,6 +27,8 @@ public:
     void SetOwner(ExpressionBox* owner) { owner_ = owner; }
     void SetLongest(std::size_t characters) { longest_ = characters; }
     std::size_t Longest() const { return longest_; }
+    // Whether `text` has no more characters than the line takes.
+    bool WithinLongest(const QString& text) const;
     // Raised by the refusal of an edit that would make the text too long.
     void RaiseRefused();
 
@@ -31,8 +36,13 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // Refuses a paste from the clipboard in `mode` that alone is longer than the line takes.
+    bool RefusedWhole(QClipboard::Mode mode);
+
     ExpressionBox* owner_ = nullptr;
     std::size_t longest_;
 };

@@ -2,6 +2,7 @@
 
 #include "logic/charset/single_byte_charset.h"
 #include "logic/contract/key_codes.h"
+#include "ui/line_edit_pastes.h"
 #include "ui/look.h"
 #include "ui/shortcut_keys.h"
 #include "ui/text_box_accessible.h"
@@ -67,6 +68,14 @@ std::optional<std::int16_t> KeyAsciiOf(char32_t character)
     if (character == U'\b')
         return Backspace;
     return PrintableCode(character);
+}
+
+// Whether a key types its own text: a character outside the set types the "?" that its code is
+// instead, so that the field shows what the value holds.
+bool TypesItself(const QKeyEvent& event)
+{
+    const QList<uint> characters = event.text().toUcs4();
+    return characters.size() != 1 || IsInCharacterSet(characters.front());
 }
 
 // The keypad's decimal key, which a layout may give a point or a comma, or a separator key.
@@ -194,14 +203,7 @@ void TextBoxWidget::RewriteOpenDetails()
 QMenu* TextBoxWidget::CreateContextMenu()
 {
     QMenu* menu = createStandardContextMenu();
-    // The menu's Paste goes the way of the Paste key. The line edit names its entries by their
-    // captions alone, in the translation of the moment, followed by a tab and the shortcut.
-    for (QAction* paste : menu->actions()) {
-        if (paste->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
-            continue;
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
-    }
+    RoutePasteEntry(*menu, *this, [this] { PasteFrom(QClipboard::Clipboard); });
     if (!owner_)
         return menu;
     const auto copyEntry
@@ -246,9 +248,13 @@ std::optional<QString> TextBoxWidget::Pasted(const QString& text, int start, int
         this->text().left(start).toStdString(), this->text().mid(end).toStdString() };
     Raise(owner_->Paste, pasted);
     if (!pasted.refusal.empty()) {
-        // Said at the field, where the user is looking, whether the mouse is there or not.
-        QToolTip::showText(mapToGlobal(QPoint(0, height())),
-            Qt::convertFromPlainText(FromUtf8(pasted.refusal), Qt::WhiteSpaceNormal), this);
+        // Said at the field, where the user is looking, whether the mouse is there or not, as a
+        // paragraph that wraps between words, and breaks where a word is wider than the screen.
+        const QPoint at = mapToGlobal(QPoint(0, height()));
+        QToolTip::showText(at,
+            Qt::convertFromPlainText(
+                FittedToScreen(FromUtf8(pasted.refusal), *this, at), Qt::WhiteSpaceNormal),
+            this);
         return std::nullopt;
     }
     // Text the handler leaves alone lands exactly as it came, even where UTF-8 cannot carry it.
@@ -292,11 +298,7 @@ void TextBoxWidget::dropEvent(QDropEvent* event)
     const int at = cursorPositionAt(event->position().toPoint());
     const std::optional<QString> landing = Pasted(event->mimeData()->text(), at, at);
     if (!landing) {
-        // The drop caret goes as when the drag leaves; the source keeps its text.
-        QDragLeaveEvent leave;
-        QLineEdit::dragLeaveEvent(&leave);
-        event->setDropAction(Qt::IgnoreAction);
-        event->ignore();
+        RefuseDrop(*this, *event);
         return;
     }
     QMimeData literal;
@@ -359,7 +361,7 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event)
     // Enter commits the field: the undo key then takes back the value, not the typing.
     if (*typed == Enter)
         ForgetTextHistory(*this, [this](const QString& text) { Write(text); });
-    if (KeyAscii == *typed)
+    if (KeyAscii == *typed && TypesItself(*event))
         QLineEdit::keyPressEvent(event);
     else
         TypeInstead(KeyAscii);
@@ -385,7 +387,8 @@ void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event)
         // Enter commits the field as the key does.
         if (*typed == Enter)
             ForgetTextHistory(*this, [this](const QString& text) { Write(text); });
-        if (KeyAscii == *typed && KeyAscii != Enter && KeyAscii != Backspace)
+        if (KeyAscii == *typed && KeyAscii != Enter && KeyAscii != Backspace
+            && IsInCharacterSet(character))
             insert(QString::fromUcs4(&character, 1));
         else
             TypeInstead(KeyAscii);

@@ -119,11 +119,14 @@ TEST_F(FakeFormTest, BackspaceWorksAtTheLengthLimitInEveryField)
 }
 
 // Only a paste makes a text longer than its field's limit: typing goes on after it.
-TEST_F(FakeFormTest, PastedTextLongerThanTheLimitDoesNotBlockTyping)
+// A paste longer than the field is refused, so that the text never runs past the value's
+// bytes; typing then fills the field up to them.
+TEST_F(FakeFormTest, APasteLongerThanTheLimitLeavesTheFieldToTyping)
 {
     PasteOver("txtAscii", "abcdef");
-    Type("txtAscii", "g");
-    EXPECT_EQ(TextOf("txtAscii"), "abcdefg");
+    EXPECT_EQ(TextOf("txtAscii"), "");
+    Type("txtAscii", "abcde");
+    EXPECT_EQ(TextOf("txtAscii"), "abcd");
     EXPECT_EQ(Value(), 0x64636261u);
 }
 

@@ -92,6 +92,10 @@ TEST_F(FakeFormTest, TextAFieldWouldReadAsAnotherNumberIsNotPasted)
         { "a hex integer into the float field", DisplayMode::Hex, "txtFloat", "0x41",
             "needs its exponent" },
         { "words", DisplayMode::Signed, "txtLong", "twelve", "is not a number" },
+        { "more characters than bytes", DisplayMode::Hex, "txtAscii", "abcdefgh",
+            "holds 4 characters" },
+        { "a character outside the set", DisplayMode::Hex, "txtAscii", "\u4E2D",
+            "not in the field's character set" },
     };
     for (const RefusedIn& c : cases) {
         ClickOption(c.mode);

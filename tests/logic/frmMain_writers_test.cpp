@@ -125,11 +125,14 @@ TEST_F(FakeFormTest, CharacterTypedOverASelectionWritesOnlyItsByte)
     EXPECT_EQ(TextOf("txtAscii"), "ZBCD");
 }
 
-TEST_F(FakeFormTest, PastedCharactersBeyondTheFourthAreIgnored)
+TEST_F(FakeFormTest, PastedCharactersAreBytesZeroToThree)
 {
-    PasteOver("txtAscii", "WXé€Ωmore");
+    PasteOver("txtAscii", "WXé€");
     EXPECT_EQ(Value(), 0x80E95857u) << "W, X, é and € are bytes 0 to 3";
     LeaveFields();
+    EXPECT_EQ(TextOf("txtAscii"), "WXé€");
+    PasteOver("txtAscii", "WXé€Ω");
+    EXPECT_EQ(Value(), 0x80E95857u) << "a fifth character is refused with the others";
     EXPECT_EQ(TextOf("txtAscii"), "WXé€");
 }
 

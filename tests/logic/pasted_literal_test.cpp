@@ -334,15 +334,46 @@ TEST(PastedLiteral, CharacterFieldReadsAWholeCString)
         { "escapes", "\"AB\\\"\\n\"", "AB\"\u240A" },
         { "octal, hex and the question mark", "\"\\101\\x42\\?\\\\\"", "AB?\\" },
         { "a byte beyond ASCII", "\"\\200\"", "\u20AC" },
-        { "ends at a zero byte", "\"A\\0B\"", "A" },
-        { "characters as they are", "\"é\"", "é" },
+        { "characters as they are", "\"\u00E9\"", "\u00E9" },
         { "plain text lands as it is", "0x41", "0x41" },
+        { "control codes as the field shows them", "a\tb\n", "a\u2409b\u240A" },
+        { "a stand-in and the character it stands for alike", "\u2409\u00AD", "\u2409\u2E17" },
         { "two literals land as they are", "\"a\" \"b\"", "\"a\" \"b\"" },
         { "an escape beyond a byte", "\"\\x100\"", "\"\\x100\"" },
         { "a quote inside", "\"a\"b\"", "\"a\"b\"" },
     };
     for (const auto& c : cases)
-        ExpectPaste(PastedCharacters(c.pasted), c.lands, "", c.name);
+        ExpectPaste(PastedCharacters("", c.pasted, "", 8), c.lands, "", c.name);
+}
+
+// What the field could not hold whole is refused, rather than cut or read as "?".
+TEST(PastedLiteral, CharacterFieldRefusesWhatItCouldNotHold)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        const char* name;
+        std::string before;
+        std::string pasted;
+        std::string after;
+        std::string refusedFor;
+    } cases[] = {
+        { "more characters than bytes", "", "abcde", "", "holds 4 characters" },
+        { "too many with the text that stays", "ab", "cd", "e", "it would hold 5" },
+        { "a literal of more characters than bytes", "", "\"\\1\\2\\3\\4\\5\"", "",
+            "it would hold 5" },
+        { "a zero character", "", "1\0 2"s, "", "zero character" },
+        { "a zero at the end too", "", "AB\0"s, "", "zero character" },
+        { "a literal's zero escape", "", "\"A\\0B\"", "", "zero character" },
+        { "a character outside the set", "", "a\u4E2Db", "", "holds \u4E2D, which is not in" },
+        { "one outside the set in a literal", "", "\"\u4E2D\"", "",
+            "not in the field's character set" },
+        { "an invisible one by its number", "", "a\u202E", "", "holds [U+202E]" },
+        { "bytes that are no UTF-8", "", "\xFF", "", "is not text" },
+    };
+    for (const auto& c : cases)
+        ExpectPaste(PastedCharacters(c.before, c.pasted, c.after, 4), "", c.refusedFor, c.name);
+    ExpectPaste(PastedCharacters("ab", "c", "d", 4), "c", "", "as many as the field holds");
 }
 
 // The field's text around a paste stays; the whole is what must read.
@@ -389,9 +420,73 @@ TEST(PastedLiteral, TextOfAnyLengthAndAlphabetIsSafe)
     EXPECT_FALSE(PastedFloat<Binary64>(noise).refusal.empty());
     const std::string refusal = PastedInteger(std::string(100000, '7') + "u", Unsigned, 32).refusal;
     EXPECT_LT(refusal.size(), 200u) << "a long text is shortened in the reason";
-    EXPECT_EQ(PastedInteger(std::string(100000, '0') + "7", Unsigned, 32).lands, "0000000007");
+}
+
+// A text the field might read is read however long it is; only a text longer than any number
+// of the field is refused for its length, with blanks around it aside.
+TEST(PastedLiteral, LeadingZerosAndBlanksUpToTheLongestNumber)
+{
+    const std::string blanks(100000, ' ');
+    EXPECT_EQ(PastedInteger(blanks + std::string(255, '0') + "7" + blanks, Unsigned, 32).lands,
+        "0000000007");
     EXPECT_EQ(
-        PastedInteger(std::string(100000, '0') + "7", Unsigned, 64).lands, "00000000000000000007");
+        PastedInteger(std::string(255, '0') + "7", Unsigned, 64).lands, "00000000000000000007");
+    ExpectPaste(PastedInteger(std::string(256, '0') + "7", Unsigned, 64), "",
+        "is 257 characters long, and no number this field reads is longer than 256.",
+        "a zero too many");
+    // The largest subnormal's exact value written out, with a sign.
+    const std::string exact
+        = "-0." + std::string(307, '0') + "2225073858507200889" + std::string(748, '1');
+    EXPECT_EQ(PastedFloat<Binary64>(blanks + exact + blanks).refusal, "");
+    ExpectPaste(PastedFloat<Binary64>(exact + std::string(2048 - exact.size() + 1, '0')), "",
+        "is 2049 characters long", "a zero too many");
+}
+
+// The reasons that name a text made from the paste cut it short as they cut a quotation, and a
+// text longer than the field reads is named by a cut quotation and its length.
+TEST(PastedLiteral, AReasonStaysShortHoweverLongTheText)
+{
+    const auto unsignedValue
+        = [](std::string_view text) { return PastedInteger(text, Unsigned, 64).refusal; };
+    const auto single = [](std::string_view text) { return PastedFloat<Binary32>(text).refusal; };
+    const auto dual = [](std::string_view text) { return PastedFloat<Binary64>(text).refusal; };
+    const struct
+    {
+        const char* name;
+        std::function<std::string(std::string_view)> refusal;
+        std::size_t longest; // characters the field reads
+        std::string start;
+        std::string piece; // repeated
+        std::string end;
+        std::string refusedFor;
+    } cases[] = {
+        { "hex digits in a decimal field", unsignedValue, 256, "", "DEADBEEF", "",
+            "write 0xDEADBEEF" },
+        { "a hex number that ends in a decimal digit", unsignedValue, 256, "", "A", "1",
+            "write 0xAAAA" },
+        { "digit groups joined where hex allows", unsignedValue, 256, "", "1 000", "",
+            "write 0x1 0001 0001" },
+        { "an exponent form", unsignedValue, 256, "", "1", "e5", "a float's form" },
+        { "a hex integer in the float field", single, 2048, "0x", "DEADBEEF", "",
+            "exponent (0xDEADBEEF" },
+        { "a single's literal in the double field", dual, 2048, "0.", "1", "f", "write 0.111" },
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t size : { c.longest, std::size_t { 1 } << 20 }) {
+            std::string text = c.start;
+            while (text.size() + c.end.size() < size)
+                text += c.piece;
+            text = text.substr(0, size - c.end.size()) + c.end;
+            const std::string refusal = c.refusal(text);
+            const std::string quoted = "\u201C" + text.substr(0, 24) + "\u2026\u201D";
+            EXPECT_LT(refusal.size(), 240u) << c.name << ", " << size << ": " << refusal;
+            EXPECT_NE(refusal.find(quoted), std::string::npos)
+                << c.name << ", " << size << ": " << refusal;
+            const std::string reason = size > c.longest ? "characters long" : c.refusedFor;
+            EXPECT_NE(refusal.find(reason), std::string::npos)
+                << c.name << ", " << size << ": " << refusal;
+        }
+    }
 }
 
 // The bits of a field as the window reads its text: the reader of the field's width.
@@ -489,7 +584,7 @@ TEST(PastedLiteral, CopiedCharactersPasteBackAsTheSameCodes)
     EXPECT_EQ(StringLiteralCodes(StringLiteral(codes)), codes);
     for (std::size_t at = 0; at + 4 <= codes.size(); ++at) {
         const std::string four = codes.substr(at, 4);
-        const std::string lands = PastedCharacters(StringLiteral(four)).lands;
+        const std::string lands = PastedCharacters("", StringLiteral(four), "", 4).lands;
         EXPECT_EQ(CodesOfText(DecodedUtf8(lands).value_or(U"")), four) << at;
     }
 }

@@ -1,6 +1,7 @@
 #include "logic/charset/utf8_text.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tallyvex {
 namespace {
@@ -19,6 +20,38 @@ TEST(Utf8Text, RefusesMalformedBytes)
     for (const char* bytes : { "\x80", "\xC2", "\xC0\x80", "\xE0\x80\x80", "\xED\xA0\x80",
              "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xFF" })
         EXPECT_FALSE(DecodedUtf8(bytes)) << bytes;
+}
+
+TEST(Utf8Text, CountsCharactersNotBytes)
+{
+    EXPECT_EQ(CharacterCount(""), 0u);
+    EXPECT_EQ(CharacterCount("A\u00A9\u20AC\U0001F600"), 4u);
+}
+
+// A refusal quotes a text of any length on one short line, cut between characters.
+TEST(Utf8Text, AnExcerptIsShortAndOnOneLine)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::size_t characters;
+        std::string excerpt;
+    } cases[] = {
+        { "a short text whole", "0x1F", 5, "0x1F" },
+        { "as many characters as allowed whole", "12345", 5, "12345" },
+        { "one more cut, the ellipsis taking a place", "123456", 5, "1234\u2026" },
+        { "characters of several bytes counted once",
+            "\u00E9\u20AC\U0001F600\u00E9\u20AC\U0001F600", 5,
+            "\u00E9\u20AC\U0001F600\u00E9\u2026" },
+        { "line ends, tab and zero as replacement characters", std::string("1\n2\r\t\0", 6) + "3",
+            8, "1\uFFFD2\uFFFD\uFFFD\uFFFD3" },
+        { "delete and C1 controls too", "A\x7F\u0085\u00A0B", 8, "A\uFFFD\uFFFD\u00A0B" },
+        { "a megabyte cut", std::string(1 << 20, '7'), 3, "77\u2026" },
+        { "no room still shows that it was cut", "123", 0, "\u2026" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Excerpt(c.text, c.characters), c.excerpt) << c.name;
 }
 
 // Every code point that a person could not see, or that breaks the line, by its number.

@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QMimeData>
 #include <utility>
 
 namespace tallyvex::testing {
@@ -193,6 +194,39 @@ TEST_F(ExpressionLineTest, APasteThatMakesTheTextTooLongIsRefusedWhole)
     Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Line()->text().size(), static_cast<qsizetype>(LongestExpression))
         << "a text of the limit itself is taken";
+}
+
+// A paste that alone is longer than the line takes is refused before the line edit copies it,
+// from the key, the context menu and a drop alike.
+TEST_F(ExpressionLineTest, AMegabytePasteIsRefusedWholeHoweverItComes)
+{
+    SetValue(7);
+    const QString megabyte(qsizetype { 1 } << 20, '1');
+    const auto expectRefused = [this](const char* way) {
+        EXPECT_EQ(Line()->text(), "x + 1") << way;
+        EXPECT_TRUE(Result().startsWith("\u2014 nothing pasted"))
+            << way << ": " << Result().toStdString();
+    };
+    Type("x + 1");
+    QApplication::clipboard()->setText(megabyte);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    expectRefused("the key");
+
+    Type("x + 1");
+    ChooseFromContextMenu("txtExpression", "&Paste");
+    expectRefused("the menu");
+
+    Type("x + 1");
+    QMimeData data;
+    data.setText(megabyte);
+    const QPoint middle(Line()->width() / 2, Line()->height() / 2);
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Line(), &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Line(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    expectRefused("a drop");
+    EXPECT_EQ(Value(), 7u);
 }
 
 // The label's text is read by screen readers and can be selected; Copy result, in the line's

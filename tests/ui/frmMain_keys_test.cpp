@@ -255,6 +255,17 @@ TEST_F(FormTest, ShortcutsWorkInTheNumberFields)
     EXPECT_EQ(Value(), 0x12u);
 }
 
+// A character outside the set types the "?" that the value holds, as a key and as an input
+// method's text alike, rather than showing what the value does not hold.
+TEST_F(FormTest, ACharacterOutsideTheSetTypesAQuestionMark)
+{
+    TypeOver("txtAscii", "a");
+    QTest::sendKeyEvent(
+        QTest::Click, Field("txtAscii"), Qt::Key_unknown, QStringLiteral("\u4E2D"), {});
+    EXPECT_EQ(TextOf("txtAscii"), "a?");
+    EXPECT_EQ(Value(), 0x3F61u);
+}
+
 // Text from an input method (a dead key, a compose sequence or an IME's commit string), with
 // the committed text in place of the keys.
 class InputMethodTest : public FormTest, public ::testing::WithParamInterface<Typing>
@@ -290,6 +301,7 @@ const Typing ComposedCases[] = {
     { "float_rejects_other_letters", 0, "txtFloat", "", "1x5", -1, "15" },
     { "characters_take_accented_letters", 0, "txtAscii", "a", "é", -1, "aé" },
     { "characters_stop_at_four", 0, "txtAscii", "abc", "déf", -1, "abcd" },
+    { "characters_outside_the_set_as_question_marks", 0, "txtAscii", "a", "中", -1, "a?" },
     { "bit_text_discards_everything", 0, "txtBits", "", "1", -1,
         " 0000.0000           0000.0000           0000.0000           0000.0000" },
     { "enter_commits", 0, "txtByte(0)", "7", "\r", -1, "07" },

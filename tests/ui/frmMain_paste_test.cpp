@@ -113,6 +113,132 @@ TEST_F(DropTest, ADropTheFieldWouldMisreadIsRefused)
     EXPECT_TRUE(QToolTip::text().contains("the decimal point")) << QToolTip::text().toStdString();
 }
 
+// The characters field holds a character for each byte: a paste it could not hold whole is
+// refused at the field, as the number fields refuse theirs, and nothing changes.
+TEST_F(FormTest, APasteTheCharactersFieldCouldNotHoldWholeIsRefused)
+{
+    const struct
+    {
+        const char* name;
+        QString pasted;
+        const char* reason;
+    } cases[] = {
+        { "more characters than bytes", QStringLiteral("abcdefgh"), "holds 4 characters" },
+        { "a C string of more", QStringLiteral("\"ABCDE\""), "it would hold 5" },
+        { "a zero character", QStringLiteral("1") + QChar(0) + QStringLiteral(" 2"),
+            "zero character" },
+        { "a character outside the set", QStringLiteral("a\u4E2Db"),
+            "not in the field's character set" },
+    };
+    for (const auto& c : cases) {
+        SetValue(0x44434241);
+        LeaveFields();
+        PasteOver("txtAscii", c.pasted);
+        EXPECT_EQ(TextOf("txtAscii"), "ABCD") << c.name;
+        EXPECT_EQ(Value(), 0x44434241u) << c.name;
+        EXPECT_TRUE(QToolTip::isVisible()) << c.name;
+        EXPECT_TRUE(QToolTip::text().contains(c.reason))
+            << c.name << ": " << QToolTip::text().toStdString();
+        LeaveFields();
+        EXPECT_EQ(Value(), 0x44434241u) << c.name;
+    }
+    // After the two characters there, two more fit and a third does not.
+    SetValue(0x00004241);
+    LeaveFields();
+    ClickInto("txtAscii");
+    QApplication::clipboard()->setText(QStringLiteral("CDE"));
+    QTest::keyClick(Field("txtAscii"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TextOf("txtAscii"), "AB");
+    EXPECT_TRUE(QToolTip::text().contains("it would hold 5")) << QToolTip::text().toStdString();
+    QApplication::clipboard()->setText(QStringLiteral("CD"));
+    QTest::keyClick(Field("txtAscii"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TextOf("txtAscii"), "ABCD");
+    EXPECT_EQ(Value(), 0x44434241u);
+}
+
+TEST_F(Form64Test, TheCharactersFieldTakesAPasteOfEightCharactersAndNoMore)
+{
+    PasteOver("txtAscii", QStringLiteral("abcdefgh"));
+    EXPECT_EQ(TextOf("txtAscii"), "abcdefgh");
+    EXPECT_EQ(Value(), 0x6867666564636261u);
+    PasteOver("txtAscii", QStringLiteral("ABCDEFGHI"));
+    EXPECT_EQ(TextOf("txtAscii"), "abcdefgh");
+    EXPECT_EQ(Value(), 0x6867666564636261u);
+    EXPECT_TRUE(QToolTip::text().contains("holds 8 characters")) << QToolTip::text().toStdString();
+}
+
+// `piece` again and again, a megabyte of it.
+QString Megabyte(const QString& piece)
+{
+    QString text;
+    while (text.size() < (1 << 20))
+        text += piece;
+    return text;
+}
+
+// The tooltip that shows, as it lies on the screen.
+QRect ShownToolTip()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget->frameGeometry();
+    }
+    return {};
+}
+
+// However much is pasted, the reason names a short cut of it, and the tooltip lies within the
+// screen; the field and the value stay.
+template <class Form> class MegabyteTestOf : public Form
+{
+protected:
+    void ExpectAMegabyteRefusedInShort()
+    {
+        const struct
+        {
+            const char* field;
+            DisplayMode mode;
+            QString pasted;
+        } cases[] = {
+            { "txtFloat", DisplayMode::Hex,
+                QStringLiteral("0x") + Megabyte(QStringLiteral("DEADBEEF")) },
+            { "txtFloat", DisplayMode::Hex,
+                QStringLiteral("0.") + Megabyte(QStringLiteral("1")) + 'f' },
+            { "txtLong", DisplayMode::Unsigned, Megabyte(QStringLiteral("1 000")) },
+            { "txtByte(0)", DisplayMode::Signed, Megabyte(QStringLiteral("A")) + '1' },
+            { "txtAscii", DisplayMode::Hex, Megabyte(QStringLiteral("abcdefgh")) },
+        };
+        for (const auto& c : cases) {
+            this->ClickOption(c.mode);
+            this->SetValue(0x40490FDB);
+            this->LeaveFields();
+            const std::string before = this->TextOf(c.field);
+            this->PasteOver(c.field, c.pasted);
+            EXPECT_EQ(this->TextOf(c.field), before) << c.field;
+            EXPECT_EQ(this->Value(), 0x40490FDBu) << c.field;
+            ASSERT_TRUE(QToolTip::isVisible()) << c.field;
+            EXPECT_LT(QToolTip::text().size(), 300)
+                << c.field << ": " << QToolTip::text().toStdString();
+            EXPECT_TRUE(QToolTip::text().contains(c.pasted.left(10)))
+                << c.field << ": " << QToolTip::text().toStdString();
+            const QRect screen = this->Field(c.field)->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(ShownToolTip())) << c.field;
+        }
+    }
+};
+
+using MegabyteTest = MegabyteTestOf<FormTest>;
+using Megabyte64Test = MegabyteTestOf<Form64Test>;
+
+TEST_F(MegabyteTest, AMegabyteRefusedLeavesTheFieldWithAShortReason)
+{
+    ExpectAMegabyteRefusedInShort();
+}
+
+TEST_F(Megabyte64Test, AMegabyteRefusedLeavesTheFieldWithAShortReason)
+{
+    ExpectAMegabyteRefusedInShort();
+}
+
 // On the real fields the text also goes through UTF-16, surrogates and zero characters and all,
 // and meets the line edit's own length limit.
 TEST_F(FormTest, PastingAHugeHostileTextIntoAnyFieldIsHarmless)

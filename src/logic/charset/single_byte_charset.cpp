@@ -46,6 +46,11 @@ std::uint8_t CodeOfCharacter(char32_t character)
     return '?';
 }
 
+bool IsInCharacterSet(char32_t character)
+{
+    return CodeOfCharacter(character) != '?' || character == U'?';
+}
+
 char32_t CharacterOfCode(std::uint8_t code)
 {
     if (code >= 1 && code < 0x20)

@@ -17,6 +17,10 @@ namespace tallyvex {
 // reads as the code it shows, and so does the character it stands for (a pasted U+00AD is 0xAD).
 std::uint8_t CodeOfCharacter(char32_t character);
 
+// Whether `character` reads as a code of its own: a character of the set, a stand-in, or
+// U+0000; any other character reads as "?".
+bool IsInCharacterSet(char32_t character);
+
 // The character shown for a code, a stand-in where the code has no visible character; 0 gives
 // U+0000.
 char32_t CharacterOfCode(std::uint8_t code);

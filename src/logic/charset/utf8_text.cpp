@@ -4,6 +4,7 @@
 #include "logic/charset/visible_characters.h"
 #include "logic/value/field_texts.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tallyvex {
@@ -15,7 +16,53 @@ bool IsScalarValue(char32_t character)
     return character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
 }
 
+// A byte that carries on the character that an earlier byte starts.
+bool ContinuesACharacter(char byte)
+{
+    return (static_cast<std::uint8_t>(byte) & 0xC0) == 0x80;
+}
+
+// Where the first `count` characters of `text` end.
+std::size_t EndOfCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        if (!ContinuesACharacter(text[end]) && count-- == 0)
+            break;
+    }
+    return end;
+}
+
 } // namespace
+
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char byte) { return !ContinuesACharacter(byte); }));
+}
+
+std::string Excerpt(std::string_view text, std::size_t characters)
+{
+    // The ellipsis is one of the characters.
+    characters = std::max<std::size_t>(characters, 1);
+    const bool cut = EndOfCharacters(text, characters) < text.size();
+    const std::string_view kept
+        = text.substr(0, cut ? EndOfCharacters(text, characters - 1) : text.size());
+    std::string shown;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(kept[i]);
+        // U+0080 to U+009F are 0xC2 0x80 to 0xC2 0x9F.
+        const bool c1
+            = byte == 0xC2 && i + 1 < kept.size() && static_cast<std::uint8_t>(kept[i + 1]) < 0xA0;
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            shown += "\uFFFD";
+            i += c1 ? 1 : 0;
+        } else {
+            shown += kept[i];
+        }
+    }
+    return cut ? shown + "\u2026" : shown;
+}
 
 std::string Utf8Of(std::u32string_view characters)
 {

@@ -2,6 +2,7 @@
 
 // UTF-8, the encoding of every text that leaves the procedures for people to read.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,15 @@ std::string Utf8Of(std::u32string_view characters);
 // as its control picture, as the character field shows it, and every code point that is not
 // seen for itself (ShowsAsItself) but the space as "[U+XXXX]": "A\u00A0" gives "A[U+00A0]".
 std::string LegibleUtf8(std::u32string_view characters);
+
+// The number of characters of UTF-8 `text`: its bytes that start one.
+std::size_t CharacterCount(std::string_view text);
+
+// The start of UTF-8 `text` as a refusal quotes it, on one short line: the whole text where it
+// has at most `characters` characters, otherwise its first `characters` - 1 and "\u2026"; each
+// control code (C0, DEL and C1) is shown as U+FFFD, so that it neither breaks the line nor
+// vanishes.
+std::string Excerpt(std::string_view text, std::size_t characters);
 
 // The characters of `bytes` when they are well-formed UTF-8 (no overlong forms, surrogates or
 // values beyond U+10FFFF), otherwise nothing.

@@ -153,7 +153,7 @@ template <typename L> void FrmMainOf<L>::txtLong_Paste(PastedText& Pasted)
 
 template <typename L> void FrmMainOf<L>::txtAscii_Paste(PastedText& Pasted)
 {
-    Apply(PastedCharacters(Pasted.text), Pasted);
+    Apply(PastedCharacters(Pasted.before, Pasted.text, Pasted.after, L::bytes), Pasted);
 }
 
 // The text lands and raises Change, which reads it back: a NaN's payload would be lost there,

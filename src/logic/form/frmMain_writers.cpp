@@ -114,8 +114,9 @@ template <typename L> void FrmMainOf<L>::txtAscii_Change()
 {
     if (Recalculating)
         return;
-    // Character k is byte k; a longer pasted text writes only as many characters as the value
-    // has bytes, and a shorter one leaves the other bytes as they are.
+    // Character k is byte k; a shorter text leaves the other bytes as they are. No edit makes
+    // the text longer than the value has bytes (a paste that would is refused), and were it
+    // longer, only as many characters as the value has bytes would be written.
     const std::size_t length = std::min<std::size_t>(txtAscii.Text().size(), L::bytes);
     for (std::size_t k = 0; k < length; ++k) {
         const std::string text = txtAscii.Text();

@@ -27,6 +27,15 @@ namespace {
 constexpr std::uint64_t kWidest = std::numeric_limits<std::uint64_t>::max();
 constexpr int kWidestBits = std::numeric_limits<std::uint64_t>::digits;
 
+// The longest texts the fields read, blanks around them aside. An integer: the widest field's
+// number in binary with a separator between every two digits, and a sign, prefix and suffix
+// ("-0b1'0'...'1ull", 133 characters), with as much again for leading zeros.
+constexpr std::size_t kLongestIntegerText = 256;
+// A float: a double's exact value written out, "-0." then 307 zeros before its up to 767
+// significant digits (1,077 characters, the largest subnormal's), with room for zeros after
+// them, a suffix, or the digits before the point joined in groups.
+constexpr std::size_t kLongestFloatText = 2048;
+
 bool StartsWithEither(std::string_view text, std::string_view lower, std::string_view upper)
 {
     return text.starts_with(lower) || text.starts_with(upper);
@@ -139,26 +148,35 @@ std::optional<WrittenInteger> Difference(std::string_view text)
     return *a >= *b ? DecimalInteger(false, *a - *b) : DecimalInteger(true, *b - *a);
 }
 
-// The text as the refusal names it: short, on one line.
+// A text, or a text made from it, as a refusal names it: short, on one line, so that the reason
+// stays a few lines however long the text. The double field's longest text, 24 characters, is
+// shown whole.
+std::string Shown(std::string_view text)
+{
+    constexpr std::size_t shownCharacters = 25;
+    return Excerpt(text, shownCharacters);
+}
+
 std::string Quoted(std::string_view text)
 {
-    constexpr std::size_t shownCharacters = 24;
-    std::string shown;
-    std::size_t characters = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80 && ++characters > shownCharacters) {
-            shown += "\u2026";
-            break;
-        }
-        shown += byte < 0x20 ? ' ' : c;
-    }
-    return "\u201C" + shown + "\u201D";
+    return "\u201C" + Shown(text) + "\u201D";
 }
 
 std::string Refused(std::string_view why)
 {
     return "Not pasted: " + std::string(why);
+}
+
+// Refuses a text, blanks around it aside, longer than `longest` characters, which no number
+// of the field is: reading it would only cost time, and its length says enough.
+std::optional<std::string> WhyTooLong(std::string_view text, std::size_t longest)
+{
+    // A character is at least a byte.
+    if (text.size() <= longest || CharacterCount(text) <= longest)
+        return std::nullopt;
+    return Refused(Quoted(text) + " is " + std::to_string(CharacterCount(text))
+        + " characters long, and no number this field reads is longer than "
+        + std::to_string(longest) + ".");
 }
 
 // A number of the field's range as the field writes it, given by its bits.
@@ -221,14 +239,15 @@ std::string WhyNoInteger(std::string_view text, const DisplayModeTraits& traits)
         const std::string digits = exponent && *exponent <= 12 ? std::string(number.substr(0, e))
                 + std::string(static_cast<std::size_t>(*exponent), '0')
                                                                : "its digits";
-        return Refused(Quoted(text) + " is a float's form and a hex number's: write " + digits
-            + ", or " + hex + ".");
+        return Refused(Quoted(text) + " is a float's form and a hex number's: write "
+            + Shown(digits) + ", or " + Shown(hex) + ".");
     }
     if (traits.radix == 10 && text.find(',') != std::string_view::npos)
         return Refused("in " + Quoted(text)
             + " the comma does not join groups of three digits; it is never a decimal point.");
     if (traits.radix == 10 && GroupedDigits(number, 16, WrittenSeparators))
-        return Refused(Quoted(text) + " is not decimal: write " + hex + " for hex, or choose Hex.");
+        return Refused(
+            Quoted(text) + " is not decimal: write " + Shown(hex) + " for hex, or choose Hex.");
     return Refused(Quoted(text) + " is not a number in " + std::string(traits.caption) + " mode.");
 }
 
@@ -317,7 +336,7 @@ FloatReading<Format> ReadHexFloat(std::string_view digits, bool negative, std::s
     if (p == std::string_view::npos)
         return { {}, {},
             Refused(Quoted(text) + " is a hex integer: a hex float needs its exponent (0x"
-                + std::string(mantissa) + "p+0), and the " + std::to_string(Format::totalBits)
+                + Shown(mantissa) + "p+0), and the " + std::to_string(Format::totalBits)
                 + "-bit field takes bit patterns.") };
     const std::optional<long> exponent = ExponentOf(digits.substr(p + 1));
     if (!exponent)
@@ -424,7 +443,7 @@ template <typename Format> std::optional<std::string> WhySinglesLiteral(std::str
     const FloatReading<Format> nearest = ReadFloat<Format>(digits);
     if (!nearest.bits)
         return std::nullopt;
-    std::string why = Quoted(text) + " is a single's literal: write " + std::string(digits)
+    std::string why = Quoted(text) + " is a single's literal: write " + Shown(digits)
         + " for the nearest " + std::string(FormatNames<Format>::name);
     if (const std::optional<Binary32::Bits> single = ReadFloat<Binary32>(text).bits) {
         const auto widened = std::bit_cast<Bits>(
@@ -443,6 +462,8 @@ PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits)
     const std::string_view text = WithoutBlanks(pasted);
     if (pasted.empty())
         return {};
+    if (std::optional<std::string> why = WhyTooLong(text, kLongestIntegerText))
+        return { {}, std::move(*why), {} };
     std::optional<WrittenInteger> written = Difference(text);
     if (!written)
         written = ReadInteger(text, traits.radix);
@@ -482,6 +503,8 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted)
         return {};
     if (text.empty())
         return { {}, Refused("the text holds no number."), {} };
+    if (std::optional<std::string> why = WhyTooLong(text, kLongestFloatText))
+        return { {}, std::move(*why), {} };
     if (const std::optional<std::string> why = WhySinglesLiteral<Format>(text))
         return { {}, *why, {} };
     const FloatReading<Format> reading = ReadFloat<Format>(text);
@@ -527,12 +550,38 @@ template PasteReadingOf<Binary64::Bits> PastedAmid<Binary64::Bits>(std::string_v
     std::string_view, std::string_view,
     const std::function<PasteReadingOf<Binary64::Bits>(std::string_view)>&);
 
-PasteReading PastedCharacters(std::string_view pasted)
+PasteReading PastedCharacters(
+    std::string_view before, std::string_view pasted, std::string_view after, std::size_t length)
 {
+    if (pasted.empty())
+        return {};
     std::optional<std::string> codes = StringLiteralCodes(WithoutBlanks(pasted));
+    // Other text is a code a character: counting them spares reading a long text.
+    const std::size_t total = CharacterCount(before)
+        + (codes ? codes->size() : CharacterCount(pasted)) + CharacterCount(after);
+    if (total > length)
+        return { {},
+            Refused("the field holds " + std::to_string(length)
+                + " characters, one for each byte, and with " + Quoted(pasted) + " it would hold "
+                + std::to_string(total) + "."),
+            {} };
+    // A literal's escapes are ASCII, so its characters outside the set are those of its text.
+    const std::optional<std::u32string> characters = DecodedUtf8(pasted);
+    if (!characters)
+        return { {}, Refused(Quoted(pasted) + " is not text."), {} };
     if (!codes)
-        return { std::string(pasted), {}, {} };
-    codes->erase(std::min(codes->find('\0'), codes->size()));
+        codes = CodesOfText(*characters);
+    if (codes->find('\0') != std::string::npos)
+        return { {},
+            Refused(Quoted(pasted)
+                + " holds a zero character, which would end the field's text there."),
+            {} };
+    const auto outside = std::find_if_not(characters->begin(), characters->end(), IsInCharacterSet);
+    if (outside != characters->end())
+        return { {},
+            Refused(Quoted(pasted) + " holds " + LegibleUtf8(std::u32string(1, *outside))
+                + ", which is not in the field's character set, Windows-1252."),
+            {} };
     return { Utf8Of(TextOfCodes(*codes)), {}, {} };
 }
 

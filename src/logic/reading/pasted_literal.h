@@ -7,6 +7,7 @@
 #include "logic/value/display_mode.h"
 #include "logic/value/value_layout.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -66,8 +67,14 @@ PasteReadingOf<Bits> PastedAmid(std::string_view before, std::string_view pasted
     std::string_view after,
     const std::type_identity_t<std::function<PasteReadingOf<Bits>(std::string_view)>>& read);
 
-// The character field: a whole C string literal ("\"AB\\t\"") lands as its characters, up to
-// a zero byte; any other text lands as it is.
-PasteReading PastedCharacters(std::string_view pasted);
+// A paste into the character field, which holds `length` characters, one for each byte of the
+// value, amid its text `before` and `after`, which stay. A whole C string literal
+// ("\"AB\\t\"") lands as its characters, any other text as it is; each lands as the field
+// shows its code (a tab as its control picture). Refused when the field could not hold it
+// whole: when the field would hold more than `length` characters, when it holds a zero
+// character, where the field's text ends, and when it holds a character outside the set
+// (single_byte_charset.h), which the field would read as "?".
+PasteReading PastedCharacters(
+    std::string_view before, std::string_view pasted, std::string_view after, std::size_t length);
 
 } // namespace tallyvex
