@@ -8,9 +8,8 @@
 #include "logic/value/display_mode.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <vector>
+#include <QObject>
 
 class QWidget;
 
@@ -32,16 +31,18 @@ public:
     ~OpenWindows();
 
     // Shows a window of `width` bits (32 or 64), on `given` if there is one, as designed
-    // otherwise; the window lasts as long as this object.
+    // otherwise; the window lasts until it is closed, and at the longest as long as this object.
     QWidget& Open(int width, std::optional<Given> given = std::nullopt);
 
 private:
     class Window;
     template <class FormWindow, class Form> class WindowOf;
     static void AddHistoryEntries(Window& opened);
+    static void FreeOnceClosed(Window& opened);
     QWidget& Open(int width, std::optional<Given> given, const QWidget* opener);
 
-    std::vector<std::unique_ptr<Window>> windows_;
+    // The parent of every window still open; a closed one is deleted from it.
+    QObject windows_;
 };
 
 } // namespace tallyvex::ui

@@ -2,6 +2,7 @@
 #include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
 #include "ui/open_windows.h"
+#include "ui/window_opening.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -10,33 +11,20 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
 namespace tallyvex::ui {
 namespace {
 
-// The one shown window of the class, other than `besides`.
-template <class Window> Window* ShownWindow(const QWidget* besides = nullptr)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<Window*>(widget);
-        if (window && window != besides && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
+using testing::OpenedFrom;
+using testing::PressNew;
+using testing::ShownWindow;
 
 QString TextOf(QWidget& window, const char* field)
 {
     return window.findChild<QLineEdit*>(QLatin1StringView(field))->text();
-}
-
-void PressNew(QWidget& window)
-{
-    QLineEdit* field = window.findChild<QLineEdit*>(QStringLiteral("txtLong"));
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
 }
 
 TEST(OpenWindows, CtrlNOpensTheWiderWindowOnTheSameNumber)
@@ -185,6 +173,54 @@ TEST(OpenWindows, MenusOfferUndoAndRedoOfTheValueByName)
     EXPECT_EQ(TextOf(narrow, "txtLong"), QStringLiteral("FFFFFFF1"));
     entries = HistoryEntriesOfMenu(narrow, "txtExpression");
     EXPECT_EQ(entries["undo-value"]->text().section('\t', 0, 0), QStringLiteral("Undo Expression"));
+}
+
+// A closed window goes with its native window and its memory, but only once control is back
+// in the event loop: here it closes from its own key's handler, which is on the stack then.
+TEST(OpenWindows, AClosedWindowIsFreedOnceBackInTheEventLoop)
+{
+    OpenWindows windows;
+    QWidget& narrow = windows.Open(32);
+    QPointer<QWidget> wide = OpenedFrom<FrmMain64Window>(narrow);
+    ASSERT_NE(wide, nullptr);
+    auto* closeKey = new QAction(wide);
+    closeKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    QObject::connect(closeKey, &QAction::triggered, wide, [&] { wide->close(); });
+    wide->addAction(closeKey);
+    wide->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wide));
+    QTest::keyClick(
+        wide->findChild<QLineEdit*>(QStringLiteral("txtFloat")), Qt::Key_W, Qt::ControlModifier);
+    ASSERT_FALSE(wide.isNull()) << "freed at once, while its key's handler ran";
+    EXPECT_FALSE(wide->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wide.isNull(); }));
+    EXPECT_TRUE(narrow.isVisible()) << "its opener stays";
+}
+
+// The window that opened another can be closed first: the one it opened keeps its value, its
+// buttons, its menus and its own Ctrl+N.
+TEST(OpenWindows, ClosingAnOpenerLeavesTheWindowItOpenedWorking)
+{
+    OpenWindows windows;
+    QPointer<QWidget> narrow = &windows.Open(32, OpenWindows::Given { 0x1234, DisplayMode::Hex });
+    FrmMain64Window* wide = OpenedFrom<FrmMain64Window>(*narrow);
+    ASSERT_NE(wide, nullptr);
+    narrow->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return narrow.isNull(); }));
+
+    EXPECT_EQ(TextOf(*wide, "txtLong"), QStringLiteral("0000000000001234"));
+    QTest::mouseClick(wide->findChild<QWidget*>(QStringLiteral("cmdInvert")), Qt::LeftButton);
+    EXPECT_EQ(TextOf(*wide, "txtLong"), QStringLiteral("FFFFFFFFFFFFEDCB"));
+    const auto entries = HistoryEntriesOfMenu(*wide, "txtLong");
+    ASSERT_TRUE(entries.contains(QStringLiteral("undo-value")));
+    entries[QStringLiteral("undo-value")]->trigger();
+    EXPECT_EQ(TextOf(*wide, "txtLong"), QStringLiteral("0000000000001234"));
+
+    FrmMainWindow* again = OpenedFrom<FrmMainWindow>(*wide);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
+    EXPECT_EQ(TextOf(*again, "txtLong"), QStringLiteral("00001234"));
+    EXPECT_TRUE(again->screen()->availableGeometry().contains(again->frameGeometry()));
 }
 
 } // namespace
