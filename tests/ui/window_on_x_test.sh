@@ -27,6 +27,8 @@ trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$XDG_C
 # Starts the program with the given environment, checks its window, and leaves its resident
 # memory in kB in `resident`.
 show_window() {
+  # Each start as the first: a window ended by the signal keeps its size as a closed one does.
+  rm -rf "$XDG_CONFIG_HOME/tallyvex"
   env QT_QPA_PLATFORM=xcb "$@" "$program" 2>"$XDG_CONFIG_HOME/err" &
   pid=$!
   # Without a window manager the window is the client area itself, placed where the program
