@@ -46,6 +46,8 @@ public:
     {
         serving_.request_stop();
         serving_.join();
+        // A client whose leaving the loop has not yet seen would outlive the display.
+        wl_display_destroy_clients(display_);
         wl_display_destroy(display_);
     }
 
