@@ -99,6 +99,7 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
             commandLine.modes.empty() ? tallyvex::DisplayMode::Hex : commandLine.modes.front() };
     tallyvex::ui::OpenWindows windows;
     windows.Open(commandLine.width, given);
+    tallyvex::ui::WarnOfMissingFonts();
     return application.exec();
 }
 

@@ -1,8 +1,11 @@
 #include "ui/look.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <QApplication>
 #include <qdrawutil.h>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -120,6 +123,30 @@ QFont WithControlPictures(QFont font)
         font.setFamilies(families);
     }
     return font;
+}
+
+QStringList MissingDesignFamilies()
+{
+    QStringList missing;
+    // The window has found these two already, and the toolkit keeps what it found.
+    for (const QFont& font :
+        { DesignFont("MS Sans Serif", 8.25), DesignFont("System", 9.75, QFont::Bold) }) {
+        const QString wanted = font.families().front();
+        if (QFontInfo(font).family().compare(wanted, Qt::CaseInsensitive) != 0)
+            missing.append(wanted);
+    }
+    // Asked for by name, not as a font, which would open its file.
+    if (!QFontDatabase::hasFamily(PicturesFamily))
+        missing.append(PicturesFamily);
+    return missing;
+}
+
+void WarnOfMissingFonts()
+{
+    const QStringList missing = MissingDesignFamilies();
+    if (!missing.isEmpty())
+        std::fprintf(stderr, "tallyvex: fonts missing, texts drawn in fallbacks: %s\n",
+            missing.join(QStringLiteral(", ")).toLocal8Bit().constData());
 }
 
 QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight)
