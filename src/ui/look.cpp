@@ -125,15 +125,19 @@ QFont WithControlPictures(QFont font)
     return font;
 }
 
+bool ShownInItsFamily(const QFont& font)
+{
+    return QFontInfo(font).family().compare(font.families().value(0), Qt::CaseInsensitive) == 0;
+}
+
 QStringList MissingDesignFamilies()
 {
     QStringList missing;
     // The window has found these two already, and the toolkit keeps what it found.
     for (const QFont& font :
         { DesignFont("MS Sans Serif", 8.25), DesignFont("System", 9.75, QFont::Bold) }) {
-        const QString wanted = font.families().front();
-        if (QFontInfo(font).family().compare(wanted, Qt::CaseInsensitive) != 0)
-            missing.append(wanted);
+        if (!ShownInItsFamily(font))
+            missing.append(font.families().front());
     }
     // Asked for by name, not as a font, which would open its file.
     if (!QFontDatabase::hasFamily(PicturesFamily))

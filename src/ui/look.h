@@ -22,6 +22,9 @@ void WarnOfMissingFonts();
 // The families of the design's fonts that are not installed, in the order the design names them.
 QStringList MissingDesignFamilies();
 
+// Whether the toolkit draws `font` in its first family, not in a fallback.
+bool ShownInItsFamily(const QFont& font);
+
 // A font of the design, by its Windows family name, in the font that Linux has in its place.
 QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight = QFont::Normal);
 
