@@ -112,6 +112,7 @@ int OpenWindow(int argc, char* argv[], const tallyvex::CommandLine& commandLine)
     tallyvex::ui::OpenWindows windows;
     windows.Open(commandLine.width, given);
     tallyvex::ReleaseToolkitMessages();
+    tallyvex::ui::WarnOfMissingFonts();
     return application.exec();
 }
 

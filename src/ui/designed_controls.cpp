@@ -7,11 +7,14 @@
 #include "ui/text_box_widget.h"
 #include "ui/twips.h"
 
+#include <cmath>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 
 namespace tallyvex::ui {
 
@@ -46,6 +49,26 @@ void Place(QWidget* widget, const char* name, Twips place)
 QString Spaces(int count)
 {
     return QString(count, QLatin1Char(' '));
+}
+
+void HeadOver(QGroupBox* frame, std::span<const std::pair<QString, const char*>> headings)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    const int start
+        = frame->style()
+              ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
+              .left();
+    const QFontMetricsF metrics(frame->font());
+    const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
+    QString caption;
+    for (const auto& [heading, name] : headings) {
+        const auto* field = frame->findChild<QWidget*>(QLatin1StringView(name));
+        const qreal before = field->geometry().center().x() - start
+            - metrics.horizontalAdvance(caption) - metrics.horizontalAdvance(heading) / 2;
+        caption += Spaces(std::max(1, static_cast<int>(std::lround(before / space)))) + heading;
+    }
+    frame->setTitle(caption);
 }
 
 QGroupBox* Frame(

@@ -12,6 +12,8 @@
 #include <memory>
 #include <QString>
 #include <span>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QWidget;
@@ -37,6 +39,20 @@ template <typename L = Layout> QString Heading(View view)
 {
     const std::string_view label = LabelOf<L>(view);
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+// Sets the frame's caption to the headings, each spaced over the middle of its field, which the
+// frame holds, by the widths of the font the frame is drawn in.
+void HeadOver(QGroupBox* frame, std::span<const std::pair<QString, const char*>> headings);
+
+// The views' names as headings over their fields.
+template <typename L = Layout>
+void HeadOver(QGroupBox* frame, std::initializer_list<std::pair<View, const char*>> fields)
+{
+    std::vector<std::pair<QString, const char*>> headings;
+    for (const auto& [view, field] : fields)
+        headings.emplace_back(Heading<L>(view), field);
+    HeadOver(frame, headings);
 }
 
 QGroupBox* Frame(

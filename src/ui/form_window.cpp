@@ -1,6 +1,7 @@
 #include "ui/form_window.h"
 
 #include "ui/artwork.h"
+#include "ui/fitted_captions.h"
 #include "ui/value_history_keys.h"
 #include "ui/window_placement.h"
 
@@ -103,6 +104,8 @@ void FormWindow::setVisible(bool visible)
 {
     if (visible && !loaded_) {
         loaded_ = true;
+        // Before Load, whose copies of the bit numbers take the font of the first.
+        FitCaptions(*designedArea_);
         Raise(controls_->Load);
         // On first display the focus goes to the first control in tab order.
         firstInTabOrder_->setFocus(Qt::OtherFocusReason);

@@ -5,11 +5,7 @@
 #include "ui/expression_line_widget.h"
 #include "ui/twips.h"
 
-#include <cmath>
-#include <QFontMetricsF>
 #include <QGroupBox>
-#include <QStyleOptionGroupBox>
-#include <utility>
 
 namespace tallyvex::ui {
 
@@ -18,29 +14,6 @@ namespace {
 // Every box and every field of a byte is this far to the left of the byte below it: eight bit
 // boxes of 195 twips and the gap of one box between bytes.
 constexpr int ByteStep = 9 * 195;
-
-// The frame's caption: the views' names, each spaced over the middle of its field, which the
-// frame holds.
-void HeadOver(QGroupBox* frame, std::initializer_list<std::pair<View, const char*>> fields)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    const int start
-        = frame->style()
-              ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
-              .left();
-    const QFontMetricsF metrics(frame->font());
-    const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
-    QString caption;
-    for (const auto& [view, name] : fields) {
-        const QString heading = Heading<Layout64>(view);
-        const auto* field = frame->findChild<QWidget*>(QLatin1StringView(name));
-        const qreal before = field->geometry().center().x() - start
-            - metrics.horizontalAdvance(caption) - metrics.horizontalAdvance(heading) / 2;
-        caption += Spaces(std::max(1, static_cast<int>(std::lround(before / space)))) + heading;
-    }
-    frame->setTitle(caption);
-}
 
 QByteArray Indexed(const char* name, int Index)
 {
@@ -92,7 +65,7 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
         c.cmdSwap.Add(i,
             Command(bytes, Indexed("cmdSwap", i).constData(), "Swap",
                 { 12060 - 2 * ByteStep * i, 375, 585, 210 }, SwapBytes[i]));
-    HeadOver(bytes,
+    HeadOver<Layout64>(bytes,
         { { ByteView(7), "txtByte(7)" }, { ByteView(6), "txtByte(6)" },
             { ByteView(5), "txtByte(5)" }, { ByteView(4), "txtByte(4)" },
             { ByteView(3), "txtByte(3)" }, { ByteView(2), "txtByte(2)" },
@@ -109,7 +82,7 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
         5, Command(words, "cmdSwap(5)", "Swap", { 3270, 390, 585, 210 }, "Swap words 3 and 2"));
     c.cmdSwap.Add(
         4, Command(words, "cmdSwap(4)", "Swap", { 10290, 390, 585, 210 }, "Swap words 1 and 0"));
-    HeadOver(words,
+    HeadOver<Layout64>(words,
         { { WordView(3), "txtWord(3)" }, { WordView(2), "txtWord(2)" },
             { WordView(1), "txtWord(1)" }, { WordView(0), "txtWord(0)" } });
 
@@ -117,14 +90,14 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
     c.txtHalf.Add(1, Field(halves, "txtHalf(1)", "High 32 bits", { 2775, 315, 1575, 360 }));
     c.cmdSwap.Add(6, Command(halves, "cmdSwap(6)", "Swap", { 6780, 390, 585, 210 }, "Swap halves"));
     c.txtHalf.Add(0, Field(halves, "txtHalf(0)", "Low 32 bits", { 9795, 315, 1575, 360 }));
-    HeadOver(halves, { { HalfView(1), "txtHalf(1)" }, { HalfView(0), "txtHalf(0)" } });
+    HeadOver<Layout64>(halves, { { HalfView(1), "txtHalf(1)" }, { HalfView(0), "txtHalf(0)" } });
 
     // The characters under the high half, the value in the middle, the double under the low
     // half.
     AddCharacters(columns, c, { 2445, 320, 2250, 360 });
     AddValue(columns, c, "64-bit value", { 5730, 320, 2700, 360 }, 7);
     AddFloat(columns, c, "Double", { 9015, 320, 3150, 360 }, { 9045, 10305, 11565 });
-    HeadOver(columns,
+    HeadOver<Layout64>(columns,
         { { AsciiView, "txtAscii" }, { ValueView, "txtLong" }, { FloatView, "txtFloat" } });
 
     SetExpressionLine(AddExpressionLine(form, c, DesignHeight, FrameWidth));

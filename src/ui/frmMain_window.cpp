@@ -76,6 +76,16 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     AddValue(columns, c, "32-bit value", { 2760, 320, 1575, 360 }, 3);
     AddFloat(columns, c, "Float", { 4950, 320, 1950, 360 }, { 4980, 5625, 6285 });
     SetExpressionLine(AddExpressionLine(form, c, DesignHeight, 7140));
+    // The design's runs of spaces put each heading over its field in the design's font; a font
+    // that stands in for it spaces them by its own widths.
+    if (!ShownInItsFamily(bytes->font())) {
+        HeadOver(bytes,
+            { { ByteView(3), "txtByte(3)" }, { ByteView(2), "txtByte(2)" },
+                { ByteView(1), "txtByte(1)" }, { ByteView(0), "txtByte(0)" } });
+        HeadOver(words, { { WordView(1), "txtWord(1)" }, { WordView(0), "txtWord(0)" } });
+        HeadOver(columns,
+            { { AsciiView, "txtAscii" }, { ValueView, "txtLong" }, { FloatView, "txtFloat" } });
+    }
 
     static constexpr const char* TabOrder[] = { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)",
         "txtByte(3)", "txtWord(1)", "txtWord(0)", "chkBit(0)", "txtLong", "optDec(0)", "optDec(1)",

@@ -1,8 +1,11 @@
 #include "ui/look.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <QApplication>
 #include <qdrawutil.h>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -120,6 +123,34 @@ QFont WithControlPictures(QFont font)
         font.setFamilies(families);
     }
     return font;
+}
+
+bool ShownInItsFamily(const QFont& font)
+{
+    return QFontInfo(font).family().compare(font.families().value(0), Qt::CaseInsensitive) == 0;
+}
+
+QStringList MissingDesignFamilies()
+{
+    QStringList missing;
+    // The window has found these two already, and the toolkit keeps what it found.
+    for (const QFont& font :
+        { DesignFont("MS Sans Serif", 8.25), DesignFont("System", 9.75, QFont::Bold) }) {
+        if (!ShownInItsFamily(font))
+            missing.append(font.families().front());
+    }
+    // Asked for by name, not as a font, which would open its file.
+    if (!QFontDatabase::hasFamily(PicturesFamily))
+        missing.append(PicturesFamily);
+    return missing;
+}
+
+void WarnOfMissingFonts()
+{
+    const QStringList missing = MissingDesignFamilies();
+    if (!missing.isEmpty())
+        std::fprintf(stderr, "tallyvex: fonts missing, texts drawn in fallbacks: %s\n",
+            missing.join(QStringLiteral(", ")).toLocal8Bit().constData());
 }
 
 QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight)

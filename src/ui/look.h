@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 #include <QStringView>
 #include <string_view>
 
@@ -12,6 +13,17 @@ namespace tallyvex::ui {
 // its own palette, held to the measures the window was designed with, and Linux fonts in place
 // of the Windows fonts of the design.
 void UseTallyvexLook(QApplication& application);
+
+// Names on standard error, in one line, the families of the design's fonts that are not
+// installed, whose texts the toolkit draws in fallbacks; says nothing when all are. Asks only
+// after the window is built, which has the toolkit find the fonts of its texts anyway.
+void WarnOfMissingFonts();
+
+// The families of the design's fonts that are not installed, in the order the design names them.
+QStringList MissingDesignFamilies();
+
+// Whether the toolkit draws `font` in its first family, not in a fallback.
+bool ShownInItsFamily(const QFont& font);
 
 // A font of the design, by its Windows family name, in the font that Linux has in its place.
 QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight = QFont::Normal);
