@@ -30,8 +30,8 @@ void Fit(QWidget& control, const QString& caption, int room, Recaption recaption
         return;
     const qreal points = design.pointSizeF();
     QFont fitting = design;
-    fitting.setPointSizeF(std::max(
-        std::min(SmallestPoints, points), FittingPoints(points, points, width, std::max(room, 1))));
+    fitting.setPointSizeF(std::max(std::min(SmallestPoints, points),
+        FittingPoints(points, points, width, std::max(room, 1), control)));
     control.setFont(fitting);
     const QFontMetricsF metrics(fitting, &control);
     if (metrics.horizontalAdvance(caption) <= room)

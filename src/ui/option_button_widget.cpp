@@ -30,7 +30,8 @@ void OptionButtonWidget::FitCaption()
     const int room = std::min(contents.right() + 1, captionEnd_ - x()) - contents.left();
     const qreal width = QFontMetricsF(design_, this).horizontalAdvance(text());
     QFont fitting = design_;
-    fitting.setPointSizeF(FittingPoints(design_.pointSizeF(), design_.pointSizeF(), width, room));
+    fitting.setPointSizeF(
+        FittingPoints(design_.pointSizeF(), design_.pointSizeF(), width, room, *this));
     const QScopedValueRollback setting(fitting_, true);
     setFont(fitting);
 }

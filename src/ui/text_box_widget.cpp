@@ -428,7 +428,8 @@ void TextBoxWidget::ShowWhole(std::string_view codes)
         design.setPointSizeF(designPoints_);
         designWidths_.emplace(design, this);
     }
-    fittingPoints_ = FittingPoints(designPoints_, fittingPoints_, designWidths_->Of(codes), Room());
+    fittingPoints_
+        = FittingPoints(designPoints_, fittingPoints_, designWidths_->Of(codes), Room(), *this);
 }
 
 // The size is set when the field is drawn, for the text it then holds: the refreshes of one

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 
 namespace tallyvex::ui {
 
@@ -29,17 +30,38 @@ qreal TextWidths::Of(std::string_view codes)
     return width;
 }
 
-qreal FittingPoints(qreal designPoints, qreal shownPoints, qreal width, int room)
+namespace {
+
+// The toolkit draws a font given in points at the nearest whole pixel size: 9.5 points draw as
+// wide as 9.75 at 96 dots an inch. A text's width follows that size, not the points.
+qreal DrawnPixels(qreal points, int dotsPerInch)
+{
+    return std::round(points * dotsPerInch / 72);
+}
+
+} // namespace
+
+qreal FittingPoints(
+    qreal designPoints, qreal shownPoints, qreal width, int room, const QPaintDevice& device)
 {
     if (width <= room)
         return designPoints;
-    // Text widths grow with the size in proportion, up to a rounding of each advance, which the
-    // pixel kept in hand absorbs. Half points keep the sizes, and so the fonts loaded, few.
-    const qreal fitting = designPoints * std::max(room - 1, 1) / width;
-    if (shownPoints <= fitting)
+    // Text widths grow with the pixel size in proportion, up to a rounding of each advance,
+    // which the pixel kept in hand absorbs.
+    const int dotsPerInch = device.logicalDpiY();
+    const qreal roomPerWidth = std::max(room - 1, 1) / width;
+    const qreal fittingPixels = DrawnPixels(designPoints, dotsPerInch) * roomPerWidth;
+    const auto fits
+        = [&](qreal points) { return DrawnPixels(points, dotsPerInch) <= fittingPixels; };
+    if (fits(shownPoints))
         return shownPoints;
+    // Half points keep the sizes, and so the fonts loaded, few. Below the points in proportion
+    // to the room lies the first size that may draw in fewer pixels.
     constexpr qreal Step = 0.5;
-    return std::max(Step, std::floor(fitting / Step) * Step);
+    qreal points = std::floor(designPoints * roomPerWidth / Step) * Step;
+    while (points > Step && !fits(points))
+        points -= Step;
+    return std::max(Step, points);
 }
 
 } // namespace tallyvex::ui

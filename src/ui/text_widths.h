@@ -27,9 +27,10 @@ private:
 };
 
 // The size to draw a text in that is `width` wide at `designPoints`, in a field of `room` pixels
-// whose previous text was to be drawn at `shownPoints`: the design size when the text fits in
-// it; else the size shown, when the text fits in that too, so that the field's long texts keep
-// one size; else the largest half point size in which the text fits.
-qreal FittingPoints(qreal designPoints, qreal shownPoints, qreal width, int room);
+// on `device` whose previous text was to be drawn at `shownPoints`: the design size when the
+// text fits in it; else the size shown, when the text fits in that too, so that the field's long
+// texts keep one size; else the largest half point size in which the text fits.
+qreal FittingPoints(
+    qreal designPoints, qreal shownPoints, qreal width, int room, const QPaintDevice& device);
 
 } // namespace tallyvex::ui
