@@ -2,6 +2,7 @@
 
 #include "ui/artwork.h"
 #include "ui/fitted_captions.h"
+#include "ui/look.h"
 #include "ui/value_history_keys.h"
 #include "ui/window_placement.h"
 
@@ -105,7 +106,10 @@ void FormWindow::setVisible(bool visible)
     if (visible && !loaded_) {
         loaded_ = true;
         // Before Load, whose copies of the bit numbers take the font of the first.
-        FitCaptions(*designedArea_);
+        // In the design's own faces every caption fits as designed, and measuring them all
+        // would only cost the start; in stand-ins they are fitted.
+        if (!CaptionFacesFound())
+            FitCaptions(*designedArea_);
         Raise(controls_->Load);
         // On first display the focus goes to the first control in tab order.
         firstInTabOrder_->setFocus(Qt::OtherFocusReason);

@@ -130,6 +130,18 @@ bool ShownInItsFamily(const QFont& font)
     return QFontInfo(font).family().compare(font.families().value(0), Qt::CaseInsensitive) == 0;
 }
 
+bool CaptionFacesFound()
+{
+    for (const QFont& font :
+        { DesignFont("MS Sans Serif", 8.25), DesignFont("MS Sans Serif", 8.25, QFont::Bold),
+            DesignFont("System", 9.75, QFont::Bold) }) {
+        if (!ShownInItsFamily(font)
+            || (font.bold() && !QFontInfo(font).styleName().contains(QLatin1String("Bold"))))
+            return false;
+    }
+    return true;
+}
+
 QStringList MissingDesignFamilies()
 {
     QStringList missing;

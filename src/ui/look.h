@@ -25,6 +25,10 @@ QStringList MissingDesignFamilies();
 // Whether the toolkit draws `font` in its first family, not in a fallback.
 bool ShownInItsFamily(const QFont& font);
 
+// Whether the captions' fonts are the design's own faces, in which every caption fits as
+// designed: their families, and bold faces, not regular ones the toolkit thickens wider.
+bool CaptionFacesFound();
+
 // A font of the design, by its Windows family name, in the font that Linux has in its place.
 QFont DesignFont(std::string_view family, qreal points, QFont::Weight weight = QFont::Normal);
 
