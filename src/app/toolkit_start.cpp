@@ -8,6 +8,7 @@
 #include <mutex>
 #include <QGuiApplication>
 #include <QList>
+#include <string_view>
 #include <variant>
 
 namespace tallyvex {
@@ -84,13 +85,12 @@ void IgnoreUnusableScales()
 {
     for (const ScaleVariable& variable : kScaleVariables) {
         const QByteArray value = qgetenv(variable.name);
-        const std::optional<std::string> problem = ScaleProblem(
-            variable.form, { value.constData(), static_cast<std::size_t>(value.size()) });
+        const std::string_view text(value.constData(), static_cast<std::size_t>(value.size()));
+        const std::optional<std::string> problem = ScaleProblem(variable.form, text);
         if (!problem)
             continue;
         qunsetenv(variable.name);
-        const std::string line = IgnoredScaleLine(
-            variable.name, { value.constData(), static_cast<std::size_t>(value.size()) }, *problem);
+        const std::string line = IgnoredScaleLine(variable.name, text, *problem);
         const std::lock_guard lock(heldLock);
         held.append(OwnLine(line.data(), static_cast<qsizetype>(line.size())));
     }

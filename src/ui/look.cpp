@@ -130,26 +130,37 @@ bool ShownInItsFamily(const QFont& font)
     return QFontInfo(font).family().compare(font.families().value(0), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// The design's fonts of the captions, regular and bold. The window has found them by the time
+// they are asked about, and the toolkit keeps what it found.
+QList<QFont> CaptionFonts()
+{
+    return { DesignFont("MS Sans Serif", 8.25), DesignFont("MS Sans Serif", 8.25, QFont::Bold),
+        DesignFont("System", 9.75, QFont::Bold) };
+}
+
+// In its family, and bold in a bold face, not a regular one the toolkit thickens wider.
+bool ShownInItsFace(const QFont& font)
+{
+    return ShownInItsFamily(font)
+        && (!font.bold() || QFontInfo(font).styleName().contains(QLatin1String("Bold")));
+}
+
+} // namespace
+
 bool CaptionFacesFound()
 {
-    for (const QFont& font :
-        { DesignFont("MS Sans Serif", 8.25), DesignFont("MS Sans Serif", 8.25, QFont::Bold),
-            DesignFont("System", 9.75, QFont::Bold) }) {
-        if (!ShownInItsFamily(font)
-            || (font.bold() && !QFontInfo(font).styleName().contains(QLatin1String("Bold"))))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(CaptionFonts(), ShownInItsFace);
 }
 
 QStringList MissingDesignFamilies()
 {
     QStringList missing;
-    // The window has found these two already, and the toolkit keeps what it found.
-    for (const QFont& font :
-        { DesignFont("MS Sans Serif", 8.25), DesignFont("System", 9.75, QFont::Bold) }) {
-        if (!ShownInItsFamily(font))
-            missing.append(font.families().front());
+    for (const QFont& font : CaptionFonts()) {
+        const QString family = font.families().front();
+        if (!ShownInItsFamily(font) && !missing.contains(family))
+            missing.append(family);
     }
     // Asked for by name, not as a font, which would open its file.
     if (!QFontDatabase::hasFamily(PicturesFamily))

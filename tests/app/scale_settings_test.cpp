@@ -96,8 +96,8 @@ TEST(IgnoredScaleLine, IsOneShortLineWhateverTheValue)
 
 TEST(ScaleProblem, QuotesALongFactorShort)
 {
-    const std::string spec = "1;" + std::string(1000, '7');
-    const std::string problem = ScaleProblem(ScaleForm::ScreenFactors, spec).value_or("");
+    const std::string factors = "1;" + std::string(1000, '7');
+    const std::string problem = ScaleProblem(ScaleForm::ScreenFactors, factors).value_or("");
     EXPECT_EQ(problem, '"' + std::string(31, '7') + "\u2026\" is " + kNotAScale);
 }
 

@@ -172,9 +172,12 @@ std::string Refused(std::string_view why)
 std::optional<std::string> WhyTooLong(std::string_view text, std::size_t longest)
 {
     // A character is at least a byte.
-    if (text.size() <= longest || CharacterCount(text) <= longest)
+    if (text.size() <= longest)
         return std::nullopt;
-    return Refused(Quoted(text) + " is " + std::to_string(CharacterCount(text))
+    const std::size_t characters = CharacterCount(text);
+    if (characters <= longest)
+        return std::nullopt;
+    return Refused(Quoted(text) + " is " + std::to_string(characters)
         + " characters long, and no number this field reads is longer than "
         + std::to_string(longest) + ".");
 }
