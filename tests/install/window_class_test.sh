@@ -20,7 +20,9 @@ XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+# Ended by the signal, the program still writes its window's size: wait for it before removing
+# the folder it writes into.
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # WM_CLASS holds two strings, the instance and the class: "tallyvex", "Tallyvex".
 class=

@@ -22,7 +22,8 @@ caption=$3
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 pid=
-trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$XDG_CONFIG_HOME"' EXIT
+trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # Starts the program with the given environment, checks its window, and leaves its resident
 # memory in kB in `resident`.
