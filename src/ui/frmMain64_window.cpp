@@ -43,7 +43,7 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
         form, "Frame3", Heading<Layout64>(BitsView), "Bits", { 165, 465, FrameWidth, 1215 });
     QGroupBox* bytes = Frame(form, "Frame1", {}, "Bytes", { 150, 1605, FrameWidth, 780 });
     QGroupBox* words = Frame(form, "Frame2", {}, "Words", { 150, 2415, FrameWidth, 825 });
-    QGroupBox* halves = Frame(form, "Frame4", {}, "Halves", { 150, 3285, FrameWidth, 825 });
+    QGroupBox* dwords = Frame(form, "Frame4", {}, "Halves", { 150, 3285, FrameWidth, 825 });
     QGroupBox* columns
         = Frame(form, "v", {}, "Characters, value and double", { 150, 4155, FrameWidth, 885 });
 
@@ -86,14 +86,15 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
         { { WordView(3), "txtWord(3)" }, { WordView(2), "txtWord(2)" },
             { WordView(1), "txtWord(1)" }, { WordView(0), "txtWord(0)" } });
 
-    // Each half's field under the middle of its two words'.
-    c.txtHalf.Add(1, Field(halves, "txtHalf(1)", "High 32 bits", { 2775, 315, 1575, 360 }));
-    c.cmdSwap.Add(6, Command(halves, "cmdSwap(6)", "Swap", { 6780, 390, 585, 210 }, "Swap halves"));
-    c.txtHalf.Add(0, Field(halves, "txtHalf(0)", "Low 32 bits", { 9795, 315, 1575, 360 }));
-    HeadOver<Layout64>(halves, { { HalfView(1), "txtHalf(1)" }, { HalfView(0), "txtHalf(0)" } });
+    // Each dword's field under the middle of its two words'.
+    c.txtDword.Add(1, Field(dwords, "txtDword(1)", "High 32 bits", { 2775, 315, 1575, 360 }));
+    c.cmdSwap.Add(6, Command(dwords, "cmdSwap(6)", "Swap", { 6780, 390, 585, 210 }, "Swap halves"));
+    c.txtDword.Add(0, Field(dwords, "txtDword(0)", "Low 32 bits", { 9795, 315, 1575, 360 }));
+    HeadOver<Layout64>(
+        dwords, { { DwordView(1), "txtDword(1)" }, { DwordView(0), "txtDword(0)" } });
 
-    // The characters under the high half, the value in the middle, the double under the low
-    // half.
+    // The characters under the high dword, the value in the middle, the double under the low
+    // dword.
     AddCharacters(columns, c, { 2445, 320, 2250, 360 });
     AddValue(columns, c, "64-bit value", { 5730, 320, 2700, 360 }, 7);
     AddFloat(columns, c, "Double", { 9015, 320, 3150, 360 }, { 9045, 10305, 11565 });
@@ -104,7 +105,7 @@ FrmMain64Window::FrmMain64Window(QWidget* parent)
 
     static constexpr const char* TabOrder[] = { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)",
         "txtByte(3)", "txtByte(4)", "txtByte(5)", "txtByte(6)", "txtByte(7)", "txtWord(3)",
-        "txtWord(2)", "txtWord(1)", "txtWord(0)", "txtHalf(1)", "txtHalf(0)", "chkBit(0)",
+        "txtWord(2)", "txtWord(1)", "txtWord(0)", "txtDword(1)", "txtDword(0)", "chkBit(0)",
         "txtLong", "optDec(0)", "optDec(1)", "optDec(2)", "cmdInvert", "cmdLshift", "cmdRshift",
         "cmdSet", "cmdClr", "txtAscii", "txtFloat", "cmdFloats(0)", "cmdFloats(1)", "cmdFloats(2)",
         "cmdSwap(3)", "cmdSwap(2)", "cmdSwap(1)", "cmdSwap(0)", "cmdSwap(5)", "cmdSwap(4)",

@@ -97,8 +97,8 @@ QString FieldOf(View view)
         return QStringLiteral("txtByte(%1)").arg(view.index);
     case Part::Word:
         return QStringLiteral("txtWord(%1)").arg(view.index);
-    case Part::Half:
-        return QStringLiteral("txtHalf(%1)").arg(view.index);
+    case Part::Dword:
+        return QStringLiteral("txtDword(%1)").arg(view.index);
     case Part::Ascii:
         return QStringLiteral("txtAscii");
     case Part::Value:

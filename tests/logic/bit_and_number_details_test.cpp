@@ -34,9 +34,9 @@ TEST(BitDetails, TellWeightFloatRoleByteAndWord)
         EXPECT_EQ(BitDetails(c.bit), c.text) << c.bit;
 }
 
-// A double's bit: its role in the double, and the 32-bit half beside the byte and the word,
-// the words counted from the low one as the word views are.
-TEST(BitDetails, TellTheRoleInTheDoubleAndTheByteWordAndHalfOfA64BitValue)
+// A double's bit: its role in the double, and the dword (high or low 32 bits) beside the byte and
+// the word, the words counted from the low one as the word views are.
+TEST(BitDetails, TellTheRoleInTheDoubleAndTheByteWordAndDwordOfA64BitValue)
 {
     const struct
     {
@@ -186,7 +186,7 @@ TEST(NumberDetails, AsciiCodesAndTheBytesReadAsUtf8)
         EXPECT_EQ(AsciiDetails(c.value), c.text) << c.name;
 }
 
-TEST(NumberDetails, AsciiOf64BitsHasEightCodesAndReadsPastTheLowHalf)
+TEST(NumberDetails, AsciiOf64BitsHasEightCodesAndReadsPastTheLowDword)
 {
     const struct
     {

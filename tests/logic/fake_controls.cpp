@@ -397,7 +397,7 @@ FakeFrmMain::FakeFrmMain(int bits)
     for (int i = 0; i < bits / 16; ++i)
         c.txtWord.Add(i, field(ElementName("txtWord", i)));
     for (int i = 0; wide && i < bits / 32; ++i)
-        c.txtHalf.Add(i, field(ElementName("txtHalf", i)));
+        c.txtDword.Add(i, field(ElementName("txtDword", i)));
     c.txtLong = field("txtLong");
     c.txtAscii = field("txtAscii");
     c.txtFloat = field("txtFloat");

@@ -32,8 +32,8 @@ inline std::string FieldOfView(View view)
         return element("txtByte");
     case Part::Word:
         return element("txtWord");
-    case Part::Half:
-        return element("txtHalf");
+    case Part::Dword:
+        return element("txtDword");
     case Part::Ascii:
         return "txtAscii";
     case Part::Value:

@@ -1,5 +1,5 @@
 // The 64-bit window's procedures: the same rules as the 32-bit window's, over eight bytes, four
-// words, two halves, the 64-bit value and the double.
+// words, the high and low 32 bits, the 64-bit value and the double.
 
 #include "logic/fake_form_fixture.h"
 
@@ -29,13 +29,13 @@ TEST_F(Form64Test, EveryViewShowsTheValueInEveryMode)
     SetValue(Mixed);
     EXPECT_EQ(TextOf("txtByte(7)"), "DE");
     EXPECT_EQ(TextOf("txtWord(3)"), "DEAD");
-    EXPECT_EQ(TextOf("txtHalf(1)"), "DEADBEEF");
-    EXPECT_EQ(TextOf("txtHalf(0)"), "CAFEBABE");
+    EXPECT_EQ(TextOf("txtDword(1)"), "DEADBEEF");
+    EXPECT_EQ(TextOf("txtDword(0)"), "CAFEBABE");
     EXPECT_EQ(TextOf("txtLong"), "DEADBEEFCAFEBABE");
     EXPECT_EQ(TextOf("txtFloat"), "-1.1885958788264018E+148");
     ClickOption(DisplayMode::Signed);
     EXPECT_EQ(TextOf("txtLong"), "-2401053089206453570");
-    EXPECT_EQ(TextOf("txtHalf(1)"), "-559038737");
+    EXPECT_EQ(TextOf("txtDword(1)"), "-559038737");
 }
 
 // What typing a text into a field, then leaving it, makes of the value.
@@ -73,9 +73,9 @@ const Edit EditCases[] = {
     { "signed_value_clamped", DisplayMode::Signed, "txtLong", "99999999999999999999",
         0x7FFFFFFFFFFFFFFF },
     { "unsigned_value_takes_no_point", DisplayMode::Unsigned, "txtLong", "2.5", 25 },
-    { "high_half_in_hex", DisplayMode::Hex, "txtHalf(1)", "DEADBEEF", 0xDEADBEEF00000000 },
-    { "low_half_signed", DisplayMode::Signed, "txtHalf(0)", "-1", 0x00000000FFFFFFFF },
-    { "high_half_stops_at_eight_digits", DisplayMode::Hex, "txtHalf(1)", "123456789",
+    { "high_dword_in_hex", DisplayMode::Hex, "txtDword(1)", "DEADBEEF", 0xDEADBEEF00000000 },
+    { "low_dword_signed", DisplayMode::Signed, "txtDword(0)", "-1", 0x00000000FFFFFFFF },
+    { "high_dword_stops_at_eight_digits", DisplayMode::Hex, "txtDword(1)", "123456789",
         0x1234567800000000 },
     { "top_byte", DisplayMode::Hex, "txtByte(7)", "FF", 0xFF00000000000000 },
     { "top_word_unsigned", DisplayMode::Unsigned, "txtWord(3)", "65535", 0xFFFF000000000000 },
@@ -143,9 +143,9 @@ TEST_F(Form64Test, FieldsStopAtTheirLengthInEachMode)
         { DisplayMode::Hex, "txtLong", 16 },
         { DisplayMode::Unsigned, "txtLong", 20 },
         { DisplayMode::Signed, "txtLong", 20 },
-        { DisplayMode::Hex, "txtHalf(0)", 8 },
-        { DisplayMode::Unsigned, "txtHalf(1)", 10 },
-        { DisplayMode::Signed, "txtHalf(1)", 11 },
+        { DisplayMode::Hex, "txtDword(0)", 8 },
+        { DisplayMode::Unsigned, "txtDword(1)", 10 },
+        { DisplayMode::Signed, "txtDword(1)", 11 },
         { DisplayMode::Hex, "txtAscii", 8 },
     };
     for (const auto& c : cases) {
@@ -169,15 +169,15 @@ TEST_F(Form64Test, EnterOnAnUntouchedDoubleFieldKeepsTheBits)
     }
 }
 
-TEST_F(Form64Test, EnterInAHalfCommitsItInCanonicalForm)
+TEST_F(Form64Test, EnterInADwordCommitsItInCanonicalForm)
 {
     ClickOption(DisplayMode::Unsigned);
     SetValue(0);
-    TypeOver("txtHalf(1)", "4294967296");
-    Type("txtHalf(1)", "\r");
-    EXPECT_EQ(TextOf("txtHalf(1)"), "4294967295");
+    TypeOver("txtDword(1)", "4294967296");
+    Type("txtDword(1)", "\r");
+    EXPECT_EQ(TextOf("txtDword(1)"), "4294967295");
     EXPECT_EQ(Value(), 0xFFFFFFFF00000000);
-    EXPECT_TRUE(Field("txtHalf(1)").HasFocus());
+    EXPECT_TRUE(Field("txtDword(1)").HasFocus());
 }
 
 TEST_F(Form64Test, EveryBitHasItsBoxAndNumber)
@@ -191,7 +191,7 @@ TEST_F(Form64Test, EveryBitHasItsBoxAndNumber)
     EXPECT_EQ(TextOf("txtFloat"), "0");
 }
 
-TEST_F(Form64Test, DetailsDescribeTheDoubleAndEachHalfAsASingle)
+TEST_F(Form64Test, DetailsDescribeTheDoubleAndEachDwordAsASingle)
 {
     SetValue(0x400921FB54442D18);
     LeaveFields();
@@ -202,8 +202,8 @@ TEST_F(Form64Test, DetailsDescribeTheDoubleAndEachHalfAsASingle)
         std::string::npos)
         << DetailsOf("txtFloat");
     // 0x400921FB is the single 2.1426990032196.
-    EXPECT_TRUE(DetailsOf("txtHalf(1)").ends_with("Single: 2.1426990032196\n"))
-        << DetailsOf("txtHalf(1)");
+    EXPECT_TRUE(DetailsOf("txtDword(1)").ends_with("Single: 2.1426990032196\n"))
+        << DetailsOf("txtDword(1)");
     EXPECT_TRUE(window.Bit(63).ToolTipText().starts_with("Bit 63"));
 }
 
@@ -220,7 +220,7 @@ TEST_F(Form64Test, CopiedLiteralsPasteBack)
         { DisplayMode::Hex, "txtLong", Mixed, "0xDEADBEEFCAFEBABEull" },
         { DisplayMode::Signed, "txtLong", Lowest, "(-9223372036854775807LL - 1)" },
         { DisplayMode::Unsigned, "txtLong", AllOnes, "18446744073709551615ull" },
-        { DisplayMode::Hex, "txtHalf(1)", 0xDEADBEEF00000000, "0xDEADBEEF" },
+        { DisplayMode::Hex, "txtDword(1)", 0xDEADBEEF00000000, "0xDEADBEEF" },
         { DisplayMode::Hex, "txtFloat", 0x400921FB54442D18, "3.141592653589793" },
         { DisplayMode::Hex, "txtFloat", Lowest, "-0.0" },
         { DisplayMode::Hex, "txtFloat", 0x7FF8000000000001,

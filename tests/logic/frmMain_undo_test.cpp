@@ -12,7 +12,7 @@ template <typename L> class FormUndoTest : public FakeFormTestOf<L>
 protected:
     using Bits = typename L::Value;
 
-    // The fields that read a number in the display mode: bytes, words, halves and the value.
+    // The fields that read a number in the display mode: bytes, words, dwords and the value.
     static std::vector<std::string> NumberFields()
     {
         std::vector<std::string> names;

@@ -38,8 +38,8 @@ const Named Controls[] = {
     { "txtWord(2)", "Word 2" },
     { "txtWord(1)", "Word 1" },
     { "txtWord(0)", "Word 0" },
-    { "txtHalf(1)", "High 32 bits" },
-    { "txtHalf(0)", "Low 32 bits" },
+    { "txtDword(1)", "High 32 bits" },
+    { "txtDword(0)", "Low 32 bits" },
     { "txtAscii", "Characters" },
     { "txtLong", "64-bit value" },
     { "txtFloat", "Double" },
@@ -120,7 +120,7 @@ TEST_F(Form64Test, BitBoxesStandInOneRowOverTheirBytes)
         const char* prefix;
         int fields;
         int bits;
-    } views[] = { { "txtByte", 8, 8 }, { "txtWord", 4, 16 }, { "txtHalf", 2, 32 } };
+    } views[] = { { "txtByte", 8, 8 }, { "txtWord", 4, 16 }, { "txtDword", 2, 32 } };
     for (const auto& view : views) {
         for (int i = 0; i < view.fields; ++i) {
             const QRect field = Placed(Field(QStringLiteral("%1(%2)").arg(view.prefix).arg(i)));
@@ -174,8 +174,8 @@ TEST_F(Form64Test, EachHeadingIsTheViewsNameOverItsField)
         { "Frame2", WordView(2), "txtWord(2)" },
         { "Frame2", WordView(1), "txtWord(1)" },
         { "Frame2", WordView(0), "txtWord(0)" },
-        { "Frame4", HalfView(1), "txtHalf(1)" },
-        { "Frame4", HalfView(0), "txtHalf(0)" },
+        { "Frame4", DwordView(1), "txtDword(1)" },
+        { "Frame4", DwordView(0), "txtDword(0)" },
         { "v", AsciiView, "txtAscii" },
         { "v", ValueView, "txtLong" },
         { "v", FloatView, "txtFloat" },
@@ -257,7 +257,7 @@ TEST_F(Form64Test, TypingIntoAFieldAndLeavingItSetsTheBitBoxes)
         { DisplayMode::Hex, "txtByte(7)", "AB", 0xAB00000000000000 },
         { DisplayMode::Signed, "txtByte(4)", "-1", 0x000000FF00000000 },
         { DisplayMode::Unsigned, "txtWord(2)", "65535", 0x0000FFFF00000000 },
-        { DisplayMode::Hex, "txtHalf(1)", "DEADBEEF", 0xDEADBEEF00000000 },
+        { DisplayMode::Hex, "txtDword(1)", "DEADBEEF", 0xDEADBEEF00000000 },
         { DisplayMode::Signed, "txtLong", "-9223372036854775808", 0x8000000000000000 },
         { DisplayMode::Hex, "txtLong", "DEADBEEFCAFEBABE", Mixed },
         { DisplayMode::Hex, "txtFloat", "1.5", 0x3FF8000000000000 },
@@ -307,7 +307,7 @@ TEST_F(Form64Test, EnterRewritesAFieldInItsCanonicalForm)
         const char* canonical;
     } cases[] = {
         { DisplayMode::Hex, "txtLong", "abc", "0000000000000ABC" },
-        { DisplayMode::Unsigned, "txtHalf(1)", "4294967296", "4294967295" },
+        { DisplayMode::Unsigned, "txtDword(1)", "4294967296", "4294967295" },
         { DisplayMode::Hex, "txtByte(6)", "f", "0F" },
         { DisplayMode::Hex, "txtFloat", "2.50", "2.5" },
     };
@@ -380,13 +380,13 @@ TEST_F(Form64Test, CopiedLiteralsPasteBackWithTheKeys)
     }
 }
 
-// The fields by rows, as in the 32-bit window: the bit text, the bytes, the words, the halves,
+// The fields by rows, as in the 32-bit window: the bit text, the bytes, the words, the dwords,
 // then the bit boxes and the bottom row with the buttons between them, and the expression line.
 TEST_F(Form64Test, TabVisitsTheFieldsByRowsAndComesRoundAgain)
 {
     QStringList order { "txtBits", "txtByte(0)", "txtByte(1)", "txtByte(2)", "txtByte(3)",
         "txtByte(4)", "txtByte(5)", "txtByte(6)", "txtByte(7)", "txtWord(3)", "txtWord(2)",
-        "txtWord(1)", "txtWord(0)", "txtHalf(1)", "txtHalf(0)" };
+        "txtWord(1)", "txtWord(0)", "txtDword(1)", "txtDword(0)" };
     for (int i = 0; i < 64; ++i)
         order << QStringLiteral("chkBit(%1)").arg(i);
     order += { "txtLong", "optDec(0)", "cmdInvert", "cmdLshift", "cmdRshift", "cmdSet", "cmdClr",

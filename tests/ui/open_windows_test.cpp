@@ -91,7 +91,7 @@ TEST(OpenWindows, CtrlNCascadesEachNewWindowFromItsOpener)
     }
 }
 
-TEST(OpenWindows, EveryFieldsMenuAndTheWindowsOpenTheNarrowerWindowOnTheLowHalf)
+TEST(OpenWindows, EveryFieldsMenuAndTheWindowsOpenTheNarrowerWindowOnTheLowDword)
 {
     OpenWindows windows;
     QWidget& wide = windows.Open(64, OpenWindows::Given { 0xDEADBEEFCAFEBABE, DisplayMode::Hex });

@@ -21,12 +21,12 @@ std::string WordName(int word, int words)
     return "word " + std::to_string(word);
 }
 
-// Where the value has two 32-bit halves, the one that holds the bit.
-std::string HalfName(int bit, int bits)
+// Where the value has high and low 32 bits, the dword that holds the bit.
+std::string DwordName(int bit, int bits)
 {
-    if (bits <= BitsPerHalf)
+    if (bits <= BitsPerDword)
         return {};
-    return bit >= BitsPerHalf ? "the high 32 bits" : "the low 32 bits";
+    return bit >= BitsPerDword ? "the high 32 bits" : "the low 32 bits";
 }
 
 } // namespace
@@ -46,8 +46,8 @@ template <typename Format> std::string BitDetails(int bit)
         text += "fraction bit " + std::to_string(bit) + "\n";
     text += "In byte " + std::to_string(bit / BitsPerByte);
     const std::string word = WordName(bit / BitsPerWord, Shape::words);
-    const std::string half = HalfName(bit, Shape::bits);
-    text += half.empty() ? " and " + word : ", " + word + " and " + half;
+    const std::string dword = DwordName(bit, Shape::bits);
+    text += dword.empty() ? " and " + word : ", " + word + " and " + dword;
     return text + "\n";
 }
 

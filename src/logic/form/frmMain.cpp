@@ -16,7 +16,7 @@ FrmMainOf<L>::FrmMainOf(FrmMainControls& controls)
     , txtBits(*controls.txtBits)
     , txtByte(controls.txtByte)
     , txtWord(controls.txtWord)
-    , txtHalf(controls.txtHalf)
+    , txtDword(controls.txtDword)
     , txtLong(*controls.txtLong)
     , txtAscii(*controls.txtAscii)
     , txtFloat(*controls.txtFloat)
@@ -37,8 +37,8 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
     txtByte.LostFocus = [this](int Index) { txtByte_LostFocus(Index); };
     txtWord.GotFocus = [this](int Index) { txtWord_GotFocus(Index); };
     txtWord.LostFocus = [this](int Index) { txtWord_LostFocus(Index); };
-    txtHalf.GotFocus = [this](int Index) { txtHalf_GotFocus(Index); };
-    txtHalf.LostFocus = [this](int Index) { txtHalf_LostFocus(Index); };
+    txtDword.GotFocus = [this](int Index) { txtDword_GotFocus(Index); };
+    txtDword.LostFocus = [this](int Index) { txtDword_LostFocus(Index); };
     txtLong.GotFocus = [this] { txtLong_GotFocus(); };
     txtLong.LostFocus = [this] { txtLong_LostFocus(); };
     txtAscii.GotFocus = [this] { txtAscii_GotFocus(); };
@@ -49,7 +49,7 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
 
     txtByte.Change = [this](int Index) { txtByte_Change(Index); };
     txtWord.Change = [this](int Index) { txtWord_Change(Index); };
-    txtHalf.Change = [this](int Index) { txtHalf_Change(Index); };
+    txtDword.Change = [this](int Index) { txtDword_Change(Index); };
     txtLong.Change = [this] { txtlong_Change(); };
     txtAscii.Change = [this] { txtAscii_Change(); };
     txtFloat.Change = [this] { txtFloat_Change(); };
@@ -58,8 +58,8 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
         = [this](int Index, std::int16_t& KeyAscii) { txtByte_KeyPress(Index, KeyAscii); };
     txtWord.KeyPress
         = [this](int Index, std::int16_t& KeyAscii) { txtWord_KeyPress(Index, KeyAscii); };
-    txtHalf.KeyPress
-        = [this](int Index, std::int16_t& KeyAscii) { txtHalf_KeyPress(Index, KeyAscii); };
+    txtDword.KeyPress
+        = [this](int Index, std::int16_t& KeyAscii) { txtDword_KeyPress(Index, KeyAscii); };
     txtLong.KeyPress = [this](std::int16_t& KeyAscii) { txtLong_KeyPress(KeyAscii); };
     txtAscii.KeyPress = [this](std::int16_t& KeyAscii) { txtAscii_KeyPress(KeyAscii); };
     txtFloat.KeyPress = [this](std::int16_t& KeyAscii) { txtFloat_KeyPress(KeyAscii); };
@@ -87,7 +87,7 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
     // screen readers ask for the details, copying and pasting run the rest.
     txtByte.Details = [this](int Index, std::string& Text) { txtByte_Details(Index, Text); };
     txtWord.Details = [this](int Index, std::string& Text) { txtWord_Details(Index, Text); };
-    txtHalf.Details = [this](int Index, std::string& Text) { txtHalf_Details(Index, Text); };
+    txtDword.Details = [this](int Index, std::string& Text) { txtDword_Details(Index, Text); };
     txtLong.Details = [this](std::string& Text) { txtLong_Details(Text); };
     txtAscii.Details = [this](std::string& Text) { txtAscii_Details(Text); };
     txtFloat.Details = [this](std::string& Text) { txtFloat_Details(Text); };
@@ -97,8 +97,8 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
         = [this](int Index, std::string& Text) { txtByte_CopyLiteral(Index, Text); };
     txtWord.CopyLiteral
         = [this](int Index, std::string& Text) { txtWord_CopyLiteral(Index, Text); };
-    txtHalf.CopyLiteral
-        = [this](int Index, std::string& Text) { txtHalf_CopyLiteral(Index, Text); };
+    txtDword.CopyLiteral
+        = [this](int Index, std::string& Text) { txtDword_CopyLiteral(Index, Text); };
     txtLong.CopyLiteral = [this](std::string& Text) { txtLong_CopyLiteral(Text); };
     txtAscii.CopyLiteral = [this](std::string& Text) { txtAscii_CopyLiteral(Text); };
     txtFloat.CopyLiteral = [this](std::string& Text) { txtFloat_CopyLiteral(Text); };
@@ -107,14 +107,14 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
     txtBits.CopyViews = allViews;
     txtByte.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
     txtWord.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
-    txtHalf.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
+    txtDword.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
     txtLong.CopyViews = allViews;
     txtAscii.CopyViews = allViews;
     txtFloat.CopyViews = allViews;
 
     txtByte.Paste = [this](int Index, PastedText& Pasted) { txtByte_Paste(Index, Pasted); };
     txtWord.Paste = [this](int Index, PastedText& Pasted) { txtWord_Paste(Index, Pasted); };
-    txtHalf.Paste = [this](int Index, PastedText& Pasted) { txtHalf_Paste(Index, Pasted); };
+    txtDword.Paste = [this](int Index, PastedText& Pasted) { txtDword_Paste(Index, Pasted); };
     txtLong.Paste = [this](PastedText& Pasted) { txtLong_Paste(Pasted); };
     txtAscii.Paste = [this](PastedText& Pasted) { txtAscii_Paste(Pasted); };
     txtFloat.Paste = [this](PastedText& Pasted) { txtFloat_Paste(Pasted); };
@@ -128,7 +128,7 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
         field->UndoValue = undo;
         field->RedoValue = redo;
     }
-    for (ControlArray<TextBox>* fields : { &txtByte, &txtWord, &txtHalf }) {
+    for (ControlArray<TextBox>* fields : { &txtByte, &txtWord, &txtDword }) {
         fields->UndoValue = [this](int) { UndoValue(); };
         fields->RedoValue = [this](int) { RedoValue(); };
     }

@@ -50,7 +50,7 @@
 namespace tallyvex {
 
 // The procedures of a window of the layout `L`: 32 or 64 bits. The 32-bit window is the design's;
-// the 64-bit one has eight bytes, four words, the two 32-bit halves, the 64-bit value and the
+// the 64-bit one has eight bytes, four words, the high and low 32 bits, the 64-bit value and the
 // double, with the same rules.
 template <typename L> class FrmMainOf
 {
@@ -111,7 +111,7 @@ private:
     void BitsToText(Value value, DisplayMode tDec);
     void BinToBytes(Value value, DisplayMode tDec);
     void BinToWords(Value value, DisplayMode tDec);
-    void BinToHalves(Value value, DisplayMode tDec);
+    void BinToDwords(Value value, DisplayMode tDec);
     void BinToLong(Value value, DisplayMode tDec);
     void BinToAscii(Value value, DisplayMode tDec);
     void BinToFloat(Value value, DisplayMode tDec);
@@ -121,8 +121,8 @@ private:
     void txtByte_LostFocus(int Index);
     void txtWord_GotFocus(int Index);
     void txtWord_LostFocus(int Index);
-    void txtHalf_GotFocus(int Index);
-    void txtHalf_LostFocus(int Index);
+    void txtDword_GotFocus(int Index);
+    void txtDword_LostFocus(int Index);
     void txtLong_GotFocus();
     void txtLong_LostFocus();
     void txtAscii_GotFocus();
@@ -139,7 +139,7 @@ private:
     // Edits read back into the bits (frmMain_writers.cpp).
     void txtByte_Change(int Index);
     void txtWord_Change(int Index);
-    void txtHalf_Change(int Index);
+    void txtDword_Change(int Index);
     void txtlong_Change();
     void txtAscii_Change();
     void txtFloat_Change();
@@ -152,7 +152,7 @@ private:
     // Keystroke rules (frmMain_keys.cpp)
     void txtByte_KeyPress(int Index, std::int16_t& KeyAscii);
     void txtWord_KeyPress(int Index, std::int16_t& KeyAscii);
-    void txtHalf_KeyPress(int Index, std::int16_t& KeyAscii);
+    void txtDword_KeyPress(int Index, std::int16_t& KeyAscii);
     void txtLong_KeyPress(std::int16_t& KeyAscii);
     void txtAscii_KeyPress(std::int16_t& KeyAscii);
     void txtFloat_KeyPress(std::int16_t& KeyAscii);
@@ -198,21 +198,21 @@ private:
     // (frmMain_details_and_clipboard.cpp)
     void txtByte_Details(int Index, std::string& Text);
     void txtWord_Details(int Index, std::string& Text);
-    void txtHalf_Details(int Index, std::string& Text);
+    void txtDword_Details(int Index, std::string& Text);
     void txtLong_Details(std::string& Text);
     void txtAscii_Details(std::string& Text);
     void txtFloat_Details(std::string& Text);
     void txtBits_CopyLiteral(std::string& Text);
     void txtByte_CopyLiteral(int Index, std::string& Text);
     void txtWord_CopyLiteral(int Index, std::string& Text);
-    void txtHalf_CopyLiteral(int Index, std::string& Text);
+    void txtDword_CopyLiteral(int Index, std::string& Text);
     void txtLong_CopyLiteral(std::string& Text);
     void txtAscii_CopyLiteral(std::string& Text);
     void txtFloat_CopyLiteral(std::string& Text);
     void CopyAllViews(std::string& Text);
     void txtByte_Paste(int Index, PastedText& Pasted);
     void txtWord_Paste(int Index, PastedText& Pasted);
-    void txtHalf_Paste(int Index, PastedText& Pasted);
+    void txtDword_Paste(int Index, PastedText& Pasted);
     void txtLong_Paste(PastedText& Pasted);
     void txtAscii_Paste(PastedText& Pasted);
     void txtFloat_Paste(PastedText& Pasted);
@@ -224,7 +224,7 @@ private:
     TextBox& txtBits;
     ControlArray<TextBox>& txtByte;
     ControlArray<TextBox>& txtWord;
-    ControlArray<TextBox>& txtHalf;
+    ControlArray<TextBox>& txtDword;
     TextBox& txtLong;
     TextBox& txtAscii;
     TextBox& txtFloat;

@@ -29,7 +29,7 @@ constexpr ByteExchange ReverseEndian64[] = { { 0, 7 }, { 1, 6 }, { 2, 5 }, { 3, 
 using SwapButtonTable = std::span<const std::span<const ByteExchange>>;
 
 // What each swap button does, by its Index, in the order of its exchanges: the pairs of bytes
-// from the lowest, the pairs of words, the halves, and the whole value's byte order.
+// from the lowest, the pairs of words, the dwords, and the whole value's byte order.
 constexpr std::array<std::span<const ByteExchange>, 4> SwapButtons32 { BytesZeroAndOne,
     BytesTwoAndThree, WordsZeroAndOne, ReverseEndian32 };
 constexpr std::array<std::span<const ByteExchange>, 8> SwapButtons64 { BytesZeroAndOne,

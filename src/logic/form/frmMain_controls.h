@@ -14,8 +14,8 @@ struct FrmMainControls
     std::unique_ptr<TextBox> txtBits;
     ControlArray<TextBox> txtByte;
     ControlArray<TextBox> txtWord;
-    // The 32-bit halves of a 64-bit value; the 32-bit window has none.
-    ControlArray<TextBox> txtHalf;
+    // The high and low 32 bits of a 64-bit value (High32, Low32); the 32-bit window has none.
+    ControlArray<TextBox> txtDword;
     std::unique_ptr<TextBox> txtLong;
     std::unique_ptr<TextBox> txtAscii;
     std::unique_ptr<TextBox> txtFloat;

@@ -37,13 +37,13 @@ template <typename L> void FrmMainOf<L>::txtWord_Details(int Index, std::string&
         static_cast<std::uint16_t>(PartOf(BitsValue(), FirstBitOfWord(Index), BitsPerWord)));
 }
 
-// A half is the 32-bit value of its bits, and a single too.
-template <typename L> void FrmMainOf<L>::txtHalf_Details(int Index, std::string& Text)
+// A dword is the 32-bit value of its bits, and a single too.
+template <typename L> void FrmMainOf<L>::txtDword_Details(int Index, std::string& Text)
 {
-    const auto half
-        = static_cast<Binary32::Bits>(PartOf(BitsValue(), BitsPerHalf * Index, BitsPerHalf));
-    Text = LongDetails<Binary32>(half, GetOption())
-        + "Single: " + SingleToText<Binary32>(std::bit_cast<float>(half)) + "\n";
+    const auto dword
+        = static_cast<Binary32::Bits>(PartOf(BitsValue(), BitsPerDword * Index, BitsPerDword));
+    Text = LongDetails<Binary32>(dword, GetOption())
+        + "Single: " + SingleToText<Binary32>(std::bit_cast<float>(dword)) + "\n";
 }
 
 template <typename L> void FrmMainOf<L>::txtLong_Details(std::string& Text)
@@ -78,10 +78,10 @@ template <typename L> void FrmMainOf<L>::txtWord_CopyLiteral(int Index, std::str
         PartOf(BitsValue(), FirstBitOfWord(Index), BitsPerWord), BitsPerWord, GetOption());
 }
 
-template <typename L> void FrmMainOf<L>::txtHalf_CopyLiteral(int Index, std::string& Text)
+template <typename L> void FrmMainOf<L>::txtDword_CopyLiteral(int Index, std::string& Text)
 {
     Text = IntegerLiteral(
-        PartOf(BitsValue(), BitsPerHalf * Index, BitsPerHalf), BitsPerHalf, GetOption());
+        PartOf(BitsValue(), BitsPerDword * Index, BitsPerDword), BitsPerDword, GetOption());
 }
 
 template <typename L> void FrmMainOf<L>::txtLong_CopyLiteral(std::string& Text)
@@ -141,9 +141,9 @@ template <typename L> void FrmMainOf<L>::txtWord_Paste(int, PastedText& Pasted)
     NumberField_Paste(BitsPerWord, Pasted);
 }
 
-template <typename L> void FrmMainOf<L>::txtHalf_Paste(int, PastedText& Pasted)
+template <typename L> void FrmMainOf<L>::txtDword_Paste(int, PastedText& Pasted)
 {
-    NumberField_Paste(BitsPerHalf, Pasted);
+    NumberField_Paste(BitsPerDword, Pasted);
 }
 
 template <typename L> void FrmMainOf<L>::txtLong_Paste(PastedText& Pasted)

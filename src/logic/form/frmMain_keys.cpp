@@ -61,10 +61,10 @@ template <typename L> void FrmMainOf<L>::txtWord_KeyPress(int Index, std::int16_
     FilterNumberKey(txtWord(Index), BitsPerWord, KeyAscii);
 }
 
-template <typename L> void FrmMainOf<L>::txtHalf_KeyPress(int Index, std::int16_t& KeyAscii)
+template <typename L> void FrmMainOf<L>::txtDword_KeyPress(int Index, std::int16_t& KeyAscii)
 {
-    CommitOnEnter(txtHalf(Index), HalfView(Index), KeyAscii, [&] { txtHalf_Change(Index); });
-    FilterNumberKey(txtHalf(Index), BitsPerHalf, KeyAscii);
+    CommitOnEnter(txtDword(Index), DwordView(Index), KeyAscii, [&] { txtDword_Change(Index); });
+    FilterNumberKey(txtDword(Index), BitsPerDword, KeyAscii);
 }
 
 template <typename L> void FrmMainOf<L>::txtLong_KeyPress(std::int16_t& KeyAscii)

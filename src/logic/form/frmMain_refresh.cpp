@@ -43,7 +43,7 @@ template <typename L> void FrmMainOf<L>::RecalcFromBits()
     BitsToText(value, mode);
     BinToBytes(value, mode);
     BinToWords(value, mode);
-    BinToHalves(value, mode);
+    BinToDwords(value, mode);
     BinToLong(value, mode);
     BinToAscii(value, mode);
     BinToFloat(value, mode);
@@ -79,11 +79,11 @@ template <typename L> void FrmMainOf<L>::BinToWords(Value value, DisplayMode tDe
         ShowView(txtWord(i), value, WordView(i), tDec);
 }
 
-// The 32-bit halves of a wider value each have a field of their own.
-template <typename L> void FrmMainOf<L>::BinToHalves(Value value, DisplayMode tDec)
+// The high and low 32 bits of a wider value each have a field of their own.
+template <typename L> void FrmMainOf<L>::BinToDwords(Value value, DisplayMode tDec)
 {
-    for (int i = 0; i < L::halves; ++i)
-        ShowView(txtHalf(i), value, HalfView(i), tDec);
+    for (int i = 0; i < L::dwords; ++i)
+        ShowView(txtDword(i), value, DwordView(i), tDec);
 }
 
 template <typename L> void FrmMainOf<L>::BinToLong(Value value, DisplayMode tDec)
@@ -149,13 +149,13 @@ template <typename L> void FrmMainOf<L>::txtWord_LostFocus(int Index)
 {
     UnlockField(txtWord(Index));
 }
-template <typename L> void FrmMainOf<L>::txtHalf_GotFocus(int Index)
+template <typename L> void FrmMainOf<L>::txtDword_GotFocus(int Index)
 {
-    LockField(txtHalf(Index), HalfView(Index));
+    LockField(txtDword(Index), DwordView(Index));
 }
-template <typename L> void FrmMainOf<L>::txtHalf_LostFocus(int Index)
+template <typename L> void FrmMainOf<L>::txtDword_LostFocus(int Index)
 {
-    UnlockField(txtHalf(Index));
+    UnlockField(txtDword(Index));
 }
 template <typename L> void FrmMainOf<L>::txtLong_GotFocus()
 {

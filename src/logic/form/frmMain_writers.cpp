@@ -70,14 +70,14 @@ template <typename L> void FrmMainOf<L>::txtWord_Change(int Index)
     WordToBin(StringToWord(mode, txtWord(Index).Text()), Index);
 }
 
-// A half reads as the 32-bit value field does.
-template <typename L> void FrmMainOf<L>::txtHalf_Change(int Index)
+// A dword reads as the 32-bit value field does.
+template <typename L> void FrmMainOf<L>::txtDword_Change(int Index)
 {
     if (Recalculating)
         return;
     const DisplayMode mode = GetOption();
-    WriteBits(
-        BitsPerHalf * Index, BitsPerHalf, LongPattern(StringTotLong(mode, txtHalf(Index).Text())));
+    WriteBits(BitsPerDword * Index, BitsPerDword,
+        LongPattern(StringTotLong(mode, txtDword(Index).Text())));
 }
 
 // The 32-bit field counts in ten-thousandths, as designed; a wider value's reading keeps its

@@ -68,10 +68,10 @@ template <typename Format> constexpr int LastFractionBitPower(typename Format::B
 
 inline constexpr int BitsPerByte = 8;
 inline constexpr int BitsPerWord = 16;
-// A value wider than this has a high and a low half of this width.
-inline constexpr int BitsPerHalf = 32;
+// A value wider than this has a high and a low dword of this width (High32 and Low32).
+inline constexpr int BitsPerDword = 32;
 
-// A value of the format's width: its bits, bytes, words and halves. Byte i is bits 8i to 8i+7
+// A value of the format's width: its bits, bytes, words and dwords. Byte i is bits 8i to 8i+7
 // and word i bits 16i to 16i+15 (word 0 the low word), the first bit the least significant.
 template <typename FormatType> struct ValueLayout
 {
@@ -82,8 +82,8 @@ template <typename FormatType> struct ValueLayout
     static constexpr int topBit = bits - 1;
     static constexpr int bytes = bits / BitsPerByte;
     static constexpr int words = bits / BitsPerWord;
-    // A value no wider than a half is no halves of its own.
-    static constexpr int halves = bits > BitsPerHalf ? bits / BitsPerHalf : 0;
+    // A value no wider than a dword has no dwords of its own.
+    static constexpr int dwords = bits > BitsPerDword ? bits / BitsPerDword : 0;
 };
 
 // The two widths of value the program shows.

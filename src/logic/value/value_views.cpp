@@ -11,7 +11,7 @@ namespace tallyvex {
 
 namespace {
 
-// Each byte, word and half of the layout has its view, once.
+// Each byte, word and dword of the layout has its view, once.
 template <typename L> constexpr bool EveryViewHasItsRow()
 {
     const auto count = [](Part part) {
@@ -21,7 +21,7 @@ template <typename L> constexpr bool EveryViewHasItsRow()
         return rows;
     };
     return count(Part::Bits) == 1 && count(Part::Byte) == L::bytes && count(Part::Word) == L::words
-        && count(Part::Half) == L::halves && count(Part::Ascii) == 1 && count(Part::Value) == 1
+        && count(Part::Dword) == L::dwords && count(Part::Ascii) == 1 && count(Part::Value) == 1
         && count(Part::Float) == 1;
 }
 static_assert(EveryViewHasItsRow<Layout32>() && EveryViewHasItsRow<Layout64>());
@@ -56,7 +56,7 @@ template <typename L> std::string AsciiCodes(typename L::Value value)
 template <typename L> std::string FloatViewText(typename L::Value value)
 {
     const auto number = std::bit_cast<typename L::Format::Float>(value);
-    if constexpr (L::bits == BitsPerHalf)
+    if constexpr (L::bits == BitsPerDword)
         return SingleToText<typename L::Format>(number);
     else
         return DoubleToText(number);
@@ -73,8 +73,9 @@ template <typename L> std::string ViewCodes(typename L::Value value, View view, 
     case Part::Word:
         return NumberText(
             PartOf(value, FirstBitOfWord(view.index), BitsPerWord), BitsPerWord, mode);
-    case Part::Half:
-        return NumberText(PartOf(value, BitsPerHalf * view.index, BitsPerHalf), BitsPerHalf, mode);
+    case Part::Dword:
+        return NumberText(
+            PartOf(value, BitsPerDword * view.index, BitsPerDword), BitsPerDword, mode);
     case Part::Ascii:
         return AsciiCodes<L>(value);
     case Part::Value:

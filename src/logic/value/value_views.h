@@ -17,9 +17,9 @@
 namespace tallyvex {
 
 // The part of the value that a view shows.
-enum class Part { Bits, Byte, Word, Half, Ascii, Value, Float };
+enum class Part { Bits, Byte, Word, Dword, Ascii, Value, Float };
 
-// One view: the part, and which byte, word or 32-bit half it is (0 the lowest).
+// One view: the part, and which byte, word or dword (32 bits) it is (0 the lowest).
 struct View
 {
     Part part;
@@ -40,20 +40,20 @@ constexpr View WordView(int tWordNum)
 {
     return { Part::Word, tWordNum };
 }
-constexpr View HalfView(int half)
+constexpr View DwordView(int dword)
 {
-    return { Part::Half, half };
+    return { Part::Dword, dword };
 }
 
 struct ViewTraits
 {
     View view;
     std::string_view label; // as the window heads the view
-    bool inDisplayMode; // written in the display mode: the bytes, words, halves and the value
+    bool inDisplayMode; // written in the display mode: the bytes, words, dwords and the value
 };
 
 // The views of a layout in the window's order: the bit text, the bytes from the highest, the
-// words and halves from the highest, the characters, the value and the float.
+// words and dwords from the highest, the characters, the value and the float.
 template <typename L> inline constexpr std::array<ViewTraits, 0> ViewTableOf {};
 
 template <>
@@ -85,8 +85,8 @@ inline constexpr std::array<ViewTraits, 18> ViewTableOf<Layout64> { {
     { WordView(2), "Word 2", true },
     { WordView(1), "Word 1", true },
     { WordView(0), "Word 0", true },
-    { HalfView(1), "High 32 Bits", true },
-    { HalfView(0), "Low 32 Bits", true },
+    { DwordView(1), "High 32 Bits", true },
+    { DwordView(0), "Low 32 Bits", true },
     { AsciiView, "Ascii", false },
     { ValueView, "64 Bit Value", true },
     { FloatView, "64 Bit IEEE Double", false },
@@ -103,7 +103,7 @@ template <typename L = Layout> constexpr std::string_view LabelOf(View view)
     return {};
 }
 
-// The `count` bits of `value` from bit `first` up, read unsigned: a byte, word or half of it.
+// The `count` bits of `value` from bit `first` up, read unsigned: a byte, word or dword of it.
 constexpr std::int64_t PartOf(std::uint64_t value, int first, int count)
 {
     return static_cast<std::int64_t>(value >> first & ((std::uint64_t { 1 } << count) - 1));
