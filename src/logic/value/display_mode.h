@@ -4,9 +4,9 @@
 // the round-trip check and the fuzz targets read this table or walk AllDisplayModes; the fields
 // write and read any radix of 2 to 36 from the table alone, and the command line reads a VALUE
 // as hex in a mode of radix 16 and as without a mode in any other. So a new mode is a new row
-// here and a place for its option button in the window's design (frmMain_window.cpp, whose
-// static_assert asks for it); no switch over the modes is left, and the logic builds none that
-// misses one.
+// here and a place for its option button in the windows' shared design (designed_controls.cpp,
+// whose static_assert asks for it); no switch over the modes is left, and the logic builds none
+// that misses one.
 
 #include "logic/value/value_layout.h"
 
