@@ -90,6 +90,10 @@ template <typename FormatType> struct ValueLayout
 using Layout32 = ValueLayout<Binary32>;
 using Layout64 = ValueLayout<Binary64>;
 
+// Every layout the program shows, once: X(layout) for each. The templates that depend on the
+// width are instantiated from this list.
+#define TALLYVEX_FOR_EACH_LAYOUT(X) X(Layout32) X(Layout64)
+
 // The value the window shows, and the names its procedures use for its layout.
 using Layout = Layout32;
 using ValueFormat = Layout::Format;
