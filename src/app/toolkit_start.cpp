@@ -92,7 +92,10 @@ void IgnoreUnusableScales()
         qunsetenv(variable.name);
         const std::string line = IgnoredScaleLine(variable.name, text, *problem);
         const std::lock_guard lock(heldLock);
-        held.append(OwnLine(line.data(), static_cast<qsizetype>(line.size())));
+        // Made in place: a line moved into the list makes GCC 12 at -O3 warn, falsely, that the
+        // variant's other member may be used uninitialised.
+        held.emplaceBack(
+            std::in_place_type<OwnLine>, line.data(), static_cast<qsizetype>(line.size()));
     }
 }
 
