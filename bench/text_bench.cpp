@@ -74,7 +74,7 @@ std::int64_t LowBits(std::uint32_t pattern, int bits)
 
 void BM_SingleToText(benchmark::State& state)
 {
-    EachInTurn(state, FromPatterns<float>(FloatOf), SingleToText<>);
+    EachInTurn(state, FromPatterns<float>(FloatOf), SingleToText<Binary32>);
 }
 BENCHMARK(BM_SingleToText);
 
@@ -154,9 +154,10 @@ BENCHMARK(BM_LongPattern);
 
 void BM_StringToFloat(benchmark::State& state)
 {
-    EachInTurn(state,
-        FromPatterns<std::string>([](std::uint32_t p) { return SingleToText(FloatOf(p)); }),
-        [](const std::string& text) { return StringToFloat(text); });
+    EachInTurn(state, FromPatterns<std::string>([](std::uint32_t p) {
+        return SingleToText<Binary32>(FloatOf(p));
+    }),
+        [](const std::string& text) { return StringToFloat<Binary32>(text); });
 }
 BENCHMARK(BM_StringToFloat);
 

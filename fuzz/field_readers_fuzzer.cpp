@@ -31,7 +31,7 @@ constexpr Bounds BoundsOf(const DisplayModeTraits& traits, int bits, std::int64_
 {
     const std::int64_t count = std::int64_t { 1 } << bits;
     const auto length = static_cast<std::size_t>(FieldLength(traits.radix, traits.isSigned, bits));
-    if (traits.isSigned || (traits.radix != 10 && bits == BitsPerValue))
+    if (traits.isSigned || (traits.radix != 10 && bits == Layout32::bits))
         return { length, -count / 2 * scale, (count / 2 - 1) * scale };
     return { length, traits.radix == 10 ? kNoBound : 0, (count - 1) * scale };
 }
@@ -64,7 +64,7 @@ void Check64(DisplayMode mode, std::string_view text, const ValueReading& readin
         Require(reading.whole == 0 && reading.tenThousandths == 0, "too long reads 0");
     constexpr std::uint64_t kInside32 = (std::uint64_t { 1 } << 31) - 1;
     if (traits.radix == 10 && reading32.whole < kInside32
-        && text.size() <= static_cast<std::size_t>(FieldLengthIn(traits, BitsPerValue)))
+        && text.size() <= static_cast<std::size_t>(FieldLengthIn(traits, Layout32::bits)))
         Require(reading.whole == reading32.whole
                 && reading.tenThousandths == reading32.tenThousandths
                 && reading.negative == reading32.negative,
@@ -85,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int64_t tenThousandths = StringTotLong(mode, text);
         RequireWithin(byte, byteBounds, text);
         RequireWithin(word, wordBounds, text);
-        RequireWithin(tenThousandths, BoundsOf(traits, BitsPerValue, kTenThousand), text);
-        const ValueReading reading32 = ReadValueField(mode, text);
-        Require(PatternOf(reading32) == LongPattern(tenThousandths),
+        RequireWithin(tenThousandths, BoundsOf(traits, Layout32::bits, kTenThousand), text);
+        const ValueReading reading32 = ReadValueField<Binary32>(mode, text);
+        Require(PatternOf<Binary32>(reading32) == LongPattern(tenThousandths),
             "the reading that carries any width gives the bits of the ten-thousandths");
         Check64(mode, text, reading32);
 

@@ -18,13 +18,13 @@ namespace {
 using namespace tallyvex;
 using fuzz::Require;
 
-using Float = ValueFormat::Float;
+using Float = Binary32::Float;
 
 bool SameReading(Float a, Float b)
 {
     if (std::isnan(a))
         return std::isnan(b) && std::signbit(a) == std::signbit(b);
-    return std::bit_cast<ValueBits>(a) == std::bit_cast<ValueBits>(b);
+    return std::bit_cast<Layout32::Value>(a) == std::bit_cast<Layout32::Value>(b);
 }
 
 bool MentionsInfinity(std::string_view text)
@@ -40,25 +40,25 @@ bool MentionsInfinity(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = fuzz::TextOf(data, size);
-    const Float reading = StringToFloat(text);
+    const Float reading = StringToFloat<Binary32>(text);
     Require(!std::isinf(reading) || MentionsInfinity(text),
         "only an infinity text reads infinite: a finite number beyond the range reads 0");
-    Require(SameReading(StringToFloat(" \t" + std::string(text) + "\r\n"), reading),
+    Require(SameReading(StringToFloat<Binary32>(" \t" + std::string(text) + "\r\n"), reading),
         "blanks around the text change nothing");
-    Require(round_trips::FloatRoundTrips(std::bit_cast<ValueBits>(reading)),
+    Require(round_trips::FloatRoundTrips(std::bit_cast<Layout32::Value>(reading)),
         "whatever was read, its view text reads back the same");
     if (!text.empty() && std::string_view("+- \t\r\n").find(text.front()) == std::string_view::npos)
-        Require(SameReading(StringToFloat("+" + std::string(text)), reading),
+        Require(SameReading(StringToFloat<Binary32>("+" + std::string(text)), reading),
             "a plus before the number changes nothing");
     if (!text.empty()
         && (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.')
         && text.find_first_of("eE") == std::string_view::npos) {
         for (const char* exponent : { "E", "e+", "E-" })
-            Require(SameReading(StringToFloat(std::string(text) + exponent), reading),
+            Require(SameReading(StringToFloat<Binary32>(std::string(text) + exponent), reading),
                 "an exponent without digits yet is read as none");
     }
 
-    if (ValueBits pattern = 0; size >= sizeof pattern) {
+    if (Layout32::Value pattern = 0; size >= sizeof pattern) {
         std::memcpy(&pattern, data, sizeof pattern);
         Require(round_trips::FloatRoundTrips(pattern), "the view text of any pattern reads back");
     }

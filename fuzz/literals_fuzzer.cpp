@@ -27,9 +27,9 @@ bool OnlyOf(const std::string& text, std::string_view allowed)
     return text.find_first_not_of(allowed) == std::string::npos;
 }
 
-ValueBits FieldReads(const std::string& text)
+Layout32::Value FieldReads(const std::string& text)
 {
-    return std::bit_cast<ValueBits>(StringToFloat(text));
+    return std::bit_cast<Layout32::Value>(StringToFloat<Binary32>(text));
 }
 
 } // namespace
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view pasted = fuzz::TextOf(data, size);
     for (const DisplayMode mode : AllDisplayModes) {
         const DisplayModeTraits& traits = TraitsOf(mode);
-        for (const int bits : { BitsPerByte, BitsPerWord, BitsPerValue }) {
+        for (const int bits : { BitsPerByte, BitsPerWord, Layout32::bits }) {
             const PasteReading reading = PastedInteger(pasted, mode, bits);
             Require(reading.lands.empty() || reading.refusal.empty(), "text lands or is refused");
             Require(reading.lands.size() <= static_cast<std::size_t>(FieldLengthIn(traits, bits)),
@@ -50,28 +50,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "what landed pastes again as itself");
         }
     }
-    const PasteReading single = PastedFloat(pasted);
+    const PasteReading single = PastedFloat<Binary32>(pasted);
     Require(single.lands.empty() || single.refusal.empty(), "text lands or is refused");
     if (!single.lands.empty() && !single.exactBits) {
-        const PasteReading again = PastedFloat(single.lands);
+        const PasteReading again = PastedFloat<Binary32>(single.lands);
         Require(
             FieldReads(again.lands) == FieldReads(single.lands), "what landed pastes again alike");
     }
-    const PasteReading characters = PastedCharacters({}, pasted, {}, BytesPerValue);
+    const PasteReading characters = PastedCharacters({}, pasted, {}, Layout32::bytes);
     Require(characters.lands.empty() || characters.refusal.empty(), "text lands or is refused");
     Require(CodesOfText(DecodedUtf8(characters.lands).value_or(U"")).size()
-            <= static_cast<std::size_t>(BytesPerValue),
+            <= static_cast<std::size_t>(Layout32::bytes),
         "what lands fits the character field");
 
-    ValueBits bits = 0;
+    Layout32::Value bits = 0;
     if (size < sizeof bits)
         return 0;
     std::memcpy(&bits, data, sizeof bits);
-    const auto value = std::bit_cast<ValueFormat::Float>(bits);
-    Require(!FloatDetails(bits).empty(), "every pattern has details");
+    const auto value = std::bit_cast<Binary32::Float>(bits);
+    Require(!FloatDetails<Binary32>(bits).empty(), "every pattern has details");
     Require(!WordFloatDetails(static_cast<std::uint16_t>(bits)).empty(), "every word has details");
-    Require(!AsciiDetails(bits).empty(), "every value has character details");
-    const std::string exact = ExactDecimal(value);
+    Require(!AsciiDetails<Binary32>(bits).empty(), "every value has character details");
+    const std::string exact = ExactDecimal<Binary32>(value);
     if (value == value && value - value == 0) {
         double read = 0;
         const auto [end, error] = std::from_chars(exact.data(), exact.data() + exact.size(), read);
@@ -79,12 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 && read == static_cast<double>(value),
             "the exact value reads back as the single");
     }
-    const PasteReading literal = PastedFloat(FloatLiteral(bits));
+    const PasteReading literal = PastedFloat<Binary32>(FloatLiteral<Binary32>(bits));
     Require(literal.exactBits.value_or(FieldReads(literal.lands)) == bits,
         "the float literal pastes back as the same bits");
     for (const DisplayMode mode : AllDisplayModes) {
         const PasteReading whole
-            = PastedInteger(IntegerLiteral(bits, BitsPerValue, mode), mode, BitsPerValue);
+            = PastedInteger(IntegerLiteral(bits, Layout32::bits, mode), mode, Layout32::bits);
         Require(LongPattern(StringTotLong(mode, whole.lands)) == bits,
             "the integer literal pastes back as the same bits");
     }

@@ -7,6 +7,7 @@
 #include "logic/reading/command_line_value.h"
 #include "logic/reading/view_value.h"
 #include "logic/value/display_mode.h"
+#include "logic/value/layout_of_width.h"
 
 #include <algorithm>
 #include <QCommandLineParser>
@@ -108,13 +109,13 @@ bool IsExpression(std::u32string_view text)
 
 // An expression without a current value: signed with --mode signed, unsigned otherwise. The
 // position of an error is told counting the first character as 1.
-template <typename Layout>
+template <typename L>
 CommandLineValueOf<std::uint64_t> ReadExpression(
     std::u32string_view text, std::optional<DisplayMode> mode)
 {
     const DisplayMode arithmetic
         = mode && TraitsOf(*mode).isSigned ? DisplayMode::Signed : DisplayMode::Unsigned;
-    const auto result = EvaluateExpression<Layout>(text, std::nullopt, arithmetic);
+    const auto result = EvaluateExpression<L>(text, std::nullopt, arithmetic);
     if (!result.ok())
         return { 0, ErrorAtCharacter(result) };
     return { result.value, {} };
@@ -139,12 +140,14 @@ CommandLineValueOf<std::uint64_t> ReadValueOfWidth(std::u32string_view character
     return Widened(ReadCommandLineValue<typename L::Format>(characters, mode));
 }
 
+// `width` is one of the layouts'.
 CommandLineValueOf<std::uint64_t> ReadValue(const QString& text, int width,
     std::optional<DisplayMode> mode, std::optional<WrittenView> view)
 {
     const std::u32string characters = text.toStdU32String();
-    return width == Layout64::bits ? ReadValueOfWidth<Layout64>(characters, mode, view)
-                                   : ReadValueOfWidth<Layout32>(characters, mode, view);
+    return WithLayoutOfWidth(width, [&](auto layout) {
+        return ReadValueOfWidth<decltype(layout)>(characters, mode, view);
+    }).value();
 }
 
 // The toolkit's message names an unknown option in full, however long, and drops its dashes;
@@ -224,17 +227,50 @@ QString Latin1(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "a, b or c": a column of the modes' table as a phrase.
-template <typename Column> QString EveryMode(Column column)
+// "a, b or c", or with `last` "a, b and c".
+QString Phrase(const QStringList& words, const QString& last = QStringLiteral(" or "))
 {
     QString phrase;
-    for (std::size_t i = 0; i < DisplayModeTable.size(); ++i) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
         if (i > 0)
-            phrase
-                += i + 1 == DisplayModeTable.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
-        phrase += Latin1(DisplayModeTable[i].*column);
+            phrase += i + 1 == words.size() ? last : QStringLiteral(", ");
+        phrase += words[i];
     }
     return phrase;
+}
+
+// A column of the modes' table as a phrase.
+template <typename Column> QString EveryMode(Column column)
+{
+    QStringList words;
+    for (const DisplayModeTraits& traits : DisplayModeTable)
+        words += Latin1(traits.*column);
+    return Phrase(words);
+}
+
+// The layouts' widths, each written by `word`, in the list's order.
+template <typename Word> QStringList EveryWidth(Word word)
+{
+    QStringList words;
+    for (const int width : LayoutWidths)
+        words += word(width);
+    return words;
+}
+
+QString WidthPhrase()
+{
+    return Phrase(EveryWidth([](int width) { return QString::number(width); }));
+}
+
+// "64 with --width 64": the widths beside the default, as a VALUE is given for them.
+QString OtherWidthsPhrase()
+{
+    QStringList words;
+    for (const int width : LayoutWidths) {
+        if (width != DefaultWidth)
+            words += QStringLiteral("%1 with --width %1").arg(width);
+    }
+    return Phrase(words);
 }
 
 std::optional<DisplayMode> ModeNamed(const QString& name)
@@ -259,10 +295,10 @@ CommandLine ReadCommandLine(QStringList arguments)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Tallyvex, a %1-bit and %2-bit bit calculator: opens its window on "
+        QStringLiteral("Tallyvex, a %1 bit calculator: opens its window on "
                        "VALUE,\nor prints every view of each VALUE.")
-            .arg(Layout32::bits)
-            .arg(Layout64::bits));
+            .arg(Phrase(EveryWidth([](int width) { return QStringLiteral("%1-bit").arg(width); }),
+                QStringLiteral(" and "))));
     const QCommandLineOption modeOption({ QStringLiteral("m"), QStringLiteral("mode") },
         QStringLiteral("The integer views in %1, in any case (all of them for --print; %2 for the "
                        "window).")
@@ -271,9 +307,10 @@ CommandLine ReadCommandLine(QStringList arguments)
     const QCommandLineOption printOption({ QStringLiteral("p"), QStringLiteral("print") },
         QStringLiteral("Print every view of each VALUE; open no window."));
     const QCommandLineOption widthOption({ QStringLiteral("w"), QStringLiteral("width") },
-        QStringLiteral("The value's width in bits: %1 (the default) or %2.")
-            .arg(Layout32::bits)
-            .arg(Layout64::bits),
+        QStringLiteral("The value's width in bits: %1.").arg(Phrase(EveryWidth([](int width) {
+            return width == DefaultWidth ? QStringLiteral("%1 (the default)").arg(width)
+                                         : QString::number(width);
+        }))),
         QStringLiteral("WIDTH"));
     const QCommandLineOption jsonOption({ QStringLiteral("j"), QStringLiteral("json") },
         QStringLiteral("Print as JSON: one object per VALUE, with its bits as \"Pattern\"."));
@@ -304,9 +341,9 @@ CommandLine ReadCommandLine(QStringList arguments)
         QStringLiteral("Show the program's name and version."));
     parser.addOption(versionOption);
     parser.addPositionalArgument(QStringLiteral("VALUE"),
-        QStringLiteral("The %1 bits (%2 with --width %2), in one of the forms below.")
-            .arg(Layout32::bits)
-            .arg(Layout64::bits),
+        QStringLiteral("The %1 bits (%2), in one of the forms below.")
+            .arg(DefaultWidth)
+            .arg(OtherWidthsPhrase()),
         QStringLiteral("[VALUE...]"));
 
     if (!parser.parse(arguments))
@@ -342,17 +379,21 @@ CommandLine ReadCommandLine(QStringList arguments)
         command.modes.assign(AllDisplayModes.begin(), AllDisplayModes.end());
     }
 
-    int width = Layout32::bits;
+    int width = DefaultWidth;
     if (parser.isSet(widthOption)) {
         const QString name = Unmarked(parser.value(widthOption));
-        if (name == QString::number(Layout64::bits))
-            width = Layout64::bits;
-        else if (name != QString::number(Layout32::bits))
-            return Refusal(QStringLiteral("WIDTH %1 is unknown; the width is %2 or %3")
-                               .arg(Quoted(name))
-                               .arg(Layout32::bits)
-                               .arg(Layout64::bits));
+        const auto named = std::ranges::find_if(
+            LayoutWidths, [&name](int known) { return name == QString::number(known); });
+        if (named == LayoutWidths.end())
+            return Refusal(QStringLiteral("WIDTH %1 is unknown; the width is %2")
+                               .arg(Quoted(name), WidthPhrase()));
+        width = *named;
     }
+    const bool hasWindow
+        = WithLayoutOfWidth(width, [](auto layout) { return HasWindow<decltype(layout)>; }).value();
+    if (!print && !hasWindow)
+        return Refusal(
+            QStringLiteral("no window shows a value of %1 bits; give --print").arg(width));
     command.width = width;
 
     std::optional<WrittenView> view;

@@ -12,11 +12,14 @@
 
 namespace tallyvex {
 
+// The value's width without --width.
+inline constexpr int DefaultWidth = Layout32::bits;
+
 struct GivenValue
 {
     QString text; // as given
     std::uint64_t pattern = 0; // the bits of the width
-    int width = Layout::bits; // 32 or 64
+    int width = DefaultWidth; // a layout's
 };
 
 struct CommandLine
@@ -28,7 +31,7 @@ struct CommandLine
     std::vector<DisplayMode> modes;
     bool json = false;
     // The width of every VALUE, and of the window's value.
-    int width = Layout::bits;
+    int width = DefaultWidth;
     std::vector<GivenValue> values;
     // The help or version text for standard output, or the one line of a refusal, each ending
     // in a newline.

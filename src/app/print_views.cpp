@@ -2,6 +2,7 @@
 
 #include "logic/charset/single_byte_charset.h"
 #include "logic/value/display_mode.h"
+#include "logic/value/layout_of_width.h"
 #include "logic/value/value_views.h"
 
 #include <utility>
@@ -67,11 +68,13 @@ ValueViews ViewsOfValue(typename L::Value pattern, std::span<const DisplayMode> 
     return views;
 }
 
+// The command line gives each value a layout's width.
 ValueViews ViewsOfValue(const GivenValue& value, std::span<const DisplayMode> modes)
 {
-    if (value.width == Layout64::bits)
-        return ViewsOfValue<Layout64>(value.pattern, modes);
-    return ViewsOfValue<Layout32>(static_cast<Layout32::Value>(value.pattern), modes);
+    return WithLayoutOfWidth(value.width, [&](auto layout) {
+        using L = decltype(layout);
+        return ViewsOfValue<L>(static_cast<typename L::Value>(value.pattern), modes);
+    }).value();
 }
 
 // A JSON string: quotes, backslashes and control characters escaped, everything else as is.

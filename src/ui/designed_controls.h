@@ -35,7 +35,7 @@ void Place(QWidget* widget, const char* name, Twips place);
 QString Spaces(int count);
 
 // A view's name as the views are named everywhere; the frames space them over their fields.
-template <typename L = Layout> QString Heading(View view)
+template <typename L> QString Heading(View view)
 {
     const std::string_view label = LabelOf<L>(view);
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
@@ -46,7 +46,7 @@ template <typename L = Layout> QString Heading(View view)
 void HeadOver(QGroupBox* frame, std::span<const std::pair<QString, const char*>> headings);
 
 // The views' names as headings over their fields.
-template <typename L = Layout>
+template <typename L>
 void HeadOver(QGroupBox* frame, std::initializer_list<std::pair<View, const char*>> fields)
 {
     std::vector<std::pair<QString, const char*>> headings;

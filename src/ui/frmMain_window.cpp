@@ -24,17 +24,19 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     c.cmdSet = Command(form, "cmdSet", "Set", { 5565, 90, 825, 345 });
     c.cmdClr = Command(form, "cmdClr", "Clear", { 6450, 90, 825, 345 });
 
-    QGroupBox* bits = Frame(form, "Frame3", Heading(BitsView), "Bits", { 165, 465, 7140, 1215 });
+    QGroupBox* bits
+        = Frame(form, "Frame3", Heading<Layout32>(BitsView), "Bits", { 165, 465, 7140, 1215 });
     QGroupBox* bytes = Frame(form, "Frame1",
-        Spaces(16) + Heading(ByteView(3)) + Spaces(26) + Heading(ByteView(2)) + Spaces(29)
-            + Heading(ByteView(1)) + Spaces(26) + Heading(ByteView(0)),
+        Spaces(16) + Heading<Layout32>(ByteView(3)) + Spaces(26) + Heading<Layout32>(ByteView(2))
+            + Spaces(29) + Heading<Layout32>(ByteView(1)) + Spaces(26)
+            + Heading<Layout32>(ByteView(0)),
         "Bytes", { 150, 1605, 7140, 780 });
     QGroupBox* words = Frame(form, "Frame2",
-        Spaces(31) + Heading(WordView(1)) + Spaces(57) + Heading(WordView(0)), "Words",
-        { 150, 2415, 7140, 825 });
+        Spaces(31) + Heading<Layout32>(WordView(1)) + Spaces(57) + Heading<Layout32>(WordView(0)),
+        "Words", { 150, 2415, 7140, 825 });
     QGroupBox* columns = Frame(form, "v",
-        Spaces(21) + Heading(AsciiView) + Spaces(38) + Heading(ValueView) + Spaces(31)
-            + Heading(FloatView),
+        Spaces(21) + Heading<Layout32>(AsciiView) + Spaces(38) + Heading<Layout32>(ValueView)
+            + Spaces(31) + Heading<Layout32>(FloatView),
         "Characters, value and float", { 150, 3285, 7140, 885 });
 
     // Below and to the right of the client area, under the expression line: only someone who
@@ -79,11 +81,11 @@ FrmMainWindow::FrmMainWindow(QWidget* parent)
     // The design's runs of spaces put each heading over its field in the design's font; a font
     // that stands in for it spaces them by its own widths.
     if (!ShownInItsFamily(bytes->font())) {
-        HeadOver(bytes,
+        HeadOver<Layout32>(bytes,
             { { ByteView(3), "txtByte(3)" }, { ByteView(2), "txtByte(2)" },
                 { ByteView(1), "txtByte(1)" }, { ByteView(0), "txtByte(0)" } });
-        HeadOver(words, { { WordView(1), "txtWord(1)" }, { WordView(0), "txtWord(0)" } });
-        HeadOver(columns,
+        HeadOver<Layout32>(words, { { WordView(1), "txtWord(1)" }, { WordView(0), "txtWord(0)" } });
+        HeadOver<Layout32>(columns,
             { { AsciiView, "txtAscii" }, { ValueView, "txtLong" }, { FloatView, "txtFloat" } });
     }
 

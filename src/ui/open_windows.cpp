@@ -1,7 +1,7 @@
 #include "ui/open_windows.h"
 
 #include "logic/form/frmMain.h"
-#include "logic/value/value_layout.h"
+#include "logic/value/layout_of_width.h"
 #include "logic/value/width_change.h"
 #include "ui/frmMain64_window.h"
 #include "ui/frmMain_window.h"
@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <stdexcept>
 #include <string>
 
 namespace tallyvex::ui {
@@ -30,7 +31,8 @@ public:
 
     virtual QWidget& widget() = 0;
     virtual int Width() const = 0;
-    // The value and mode that a window of the other width opens on.
+    // The width of the window that "New window" opens, and the value and mode it opens on.
+    virtual int OtherWidth() const = 0;
     virtual Given ForOtherWidth() const = 0;
     virtual void Show(std::optional<Given> given) = 0;
 
@@ -67,20 +69,35 @@ private:
     std::function<void()> coming_;
 };
 
+// The designed window of each layout that has a window.
+template <typename L> struct DesignedWindow;
+template <> struct DesignedWindow<Layout32>
+{
+    using type = FrmMainWindow;
+};
+template <> struct DesignedWindow<Layout64>
+{
+    using type = FrmMain64Window;
+};
+
 } // namespace
 
-template <class FormWindow, class Form> class OpenWindows::WindowOf final : public Window
+template <typename L> class OpenWindows::WindowOf final : public Window
 {
+    using Other = typename LayoutWindow<L>::OtherWidth;
+    static_assert(HasWindow<Other>, "New window opens a window of a layout that has one");
+
 public:
     using Window::Window;
 
     QWidget& widget() override { return window_; }
-    int Width() const override { return Form::Layout::bits; }
+    int Width() const override { return L::bits; }
+    int OtherWidth() const override { return Other::bits; }
 
     Given ForOtherWidth() const override
     {
         const DisplayMode mode = form_.GetOption();
-        if constexpr (Form::Layout::bits == Layout32::bits)
+        if constexpr (Other::bits > L::bits)
             return { Widened(form_.BitsValue(), mode), mode };
         else
             return { Narrowed(form_.BitsValue()), mode };
@@ -90,7 +107,7 @@ public:
     {
         window_.show();
         if (given)
-            form_.ShowGivenValue(static_cast<typename Form::Value>(given->pattern), given->mode);
+            form_.ShowGivenValue(static_cast<typename L::Value>(given->pattern), given->mode);
     }
 
     std::optional<std::string> StepOf(bool redo) const override
@@ -111,8 +128,8 @@ public:
     ExpressionRecall& Expressions() override { return form_.AppliedExpressions(); }
 
 private:
-    FormWindow window_;
-    Form form_ { window_.controls() };
+    typename DesignedWindow<L>::type window_;
+    FrmMainOf<L> form_ { window_.controls() };
 };
 
 OpenWindows::OpenWindows() = default;
@@ -186,11 +203,16 @@ QWidget& OpenWindows::Open(int width, std::optional<Given> given)
 
 QWidget& OpenWindows::Open(int width, std::optional<Given> given, const QWidget* opener)
 {
-    Window* made = nullptr;
-    if (width == Layout64::bits)
-        made = new WindowOf<FrmMain64Window, FrmMain64>(&windows_);
-    else
-        made = new WindowOf<FrmMainWindow, FrmMain>(&windows_);
+    Window* const made = WithLayoutOfWidth(width, [this](auto layout) -> Window* {
+        using L = decltype(layout);
+        if constexpr (HasWindow<L>)
+            return new WindowOf<L>(&windows_);
+        else
+            return nullptr;
+    }).value_or(nullptr);
+    if (made == nullptr)
+        throw std::invalid_argument(
+            "no window shows a value of " + std::to_string(width) + " bits");
     Window& opened = *made;
 
     QWidget& widget = opened.widget();
@@ -198,7 +220,7 @@ QWidget& OpenWindows::Open(int width, std::optional<Given> given, const QWidget*
     FreeOnceClosed(opened);
 
     // The window's own entry, in its context menu and every field's, and on its shortcut.
-    const int other = opened.Width() == Layout64::bits ? Layout32::bits : Layout64::bits;
+    const int other = opened.OtherWidth();
     auto* entry = new QAction(QStringLiteral("New %1-bit window").arg(other), &widget);
     entry->setObjectName(QStringLiteral("new-window"));
     // Ctrl+N in each of the toolkit's key schemes, where no line edit takes it for itself.

@@ -30,13 +30,15 @@ public:
     OpenWindows& operator=(const OpenWindows&) = delete;
     ~OpenWindows();
 
-    // Shows a window of `width` bits (32 or 64), on `given` if there is one, as designed
-    // otherwise; the window lasts until it is closed, and at the longest as long as this object.
+    // Shows a window of `width` bits, on `given` if there is one, as designed otherwise; the
+    // window lasts until it is closed, and at the longest as long as this object. A width whose
+    // layout has no window (value_layout.h), which the command line refuses, throws
+    // std::invalid_argument.
     QWidget& Open(int width, std::optional<Given> given = std::nullopt);
 
 private:
     class Window;
-    template <class FormWindow, class Form> class WindowOf;
+    template <typename L> class WindowOf;
     static void AddHistoryEntries(Window& opened);
     static void FreeOnceClosed(Window& opened);
     QWidget& Open(int width, std::optional<Given> given, const QWidget* opener);

@@ -31,7 +31,7 @@ TEST(BitDetails, TellWeightFloatRoleByteAndWord)
             "Bit 15\nWeight: 2^15 = 32768\nFloat: fraction bit 15\nIn byte 1 and the low word\n" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BitDetails(c.bit), c.text) << c.bit;
+        EXPECT_EQ(BitDetails<Binary32>(c.bit), c.text) << c.bit;
 }
 
 // A double's bit: its role in the double, and the dword (high or low 32 bits) beside the byte and
@@ -118,7 +118,7 @@ TEST(NumberDetails, LongInTheOtherModesOctalAndBinary)
             "Binary: 0000 0000 0000 0000 0000 0000 0000 0101\n" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LongDetails(c.value, c.mode), c.text) << c.name;
+        EXPECT_EQ(LongDetails<Binary32>(c.value, c.mode), c.text) << c.name;
 }
 
 TEST(NumberDetails, LongOf64BitsInTheOtherModesOctalAndAll64BinaryDigits)
@@ -183,7 +183,7 @@ TEST(NumberDetails, AsciiCodesAndTheBytesReadAsUtf8)
             "No characters: byte 0 is zero\n" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AsciiDetails(c.value), c.text) << c.name;
+        EXPECT_EQ(AsciiDetails<Binary32>(c.value), c.text) << c.name;
 }
 
 TEST(NumberDetails, AsciiOf64BitsHasEightCodesAndReadsPastTheLowDword)

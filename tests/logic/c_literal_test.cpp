@@ -77,7 +77,7 @@ TEST(CLiteral, FloatAsTheShortestTextThatReadsBackWithTheProgramsExponentLetter)
             "std::bit_cast<float>(0xFF800001u)" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FloatLiteral(c.bits), c.literal) << c.name;
+        EXPECT_EQ(FloatLiteral<Binary32>(c.bits), c.literal) << c.name;
 
     const struct
     {
@@ -142,7 +142,7 @@ TEST(CLiteral, CStringsReadBackAsTheirCodes)
 
 TEST(CLiteral, BitsAsABinaryLiteral)
 {
-    EXPECT_EQ(BinaryLiteral(0x80000005), "0b10000000000000000000000000000101");
+    EXPECT_EQ(BinaryLiteral<Binary32>(0x80000005), "0b10000000000000000000000000000101");
     EXPECT_EQ(BinaryLiteral<Binary64>(0x8000000000000005),
         "0b1000000000000000000000000000000000000000000000000000000000000101");
 }

@@ -21,7 +21,7 @@ struct ValueCase
 
 void ExpectReads(const ValueCase& expected, std::optional<DisplayMode> mode)
 {
-    const CommandLineValue value = ReadCommandLineValue(expected.text, mode);
+    const auto value = ReadCommandLineValue<Binary32>(expected.text, mode);
     EXPECT_TRUE(value.ok()) << value.error;
     EXPECT_EQ(value.pattern, expected.pattern);
 }
@@ -160,7 +160,7 @@ class CommandLineValueRefuses : public ::testing::TestWithParam<ErrorCase>
 
 TEST_P(CommandLineValueRefuses, WithWhatIsWrong)
 {
-    const CommandLineValue value = ReadCommandLineValue(GetParam().text, GetParam().mode);
+    const auto value = ReadCommandLineValue<Binary32>(GetParam().text, GetParam().mode);
     EXPECT_EQ(value.error, GetParam().error);
     EXPECT_EQ(value.pattern, 0u);
 }
@@ -344,11 +344,11 @@ INSTANTIATE_TEST_SUITE_P(Quotes, StrayQuote,
 // The character field's text: no quotes around it, and nothing for the empty text.
 TEST(CharacterText, IsReadAsTheFieldReadsIt)
 {
-    EXPECT_EQ(ReadCharacterText(U"").pattern, 0u);
-    EXPECT_EQ(ReadCharacterText(U"'a'").pattern, 0x276127u);
+    EXPECT_EQ(ReadCharacterText<Binary32>(U"").pattern, 0u);
+    EXPECT_EQ(ReadCharacterText<Binary32>(U"'a'").pattern, 0x276127u);
     EXPECT_EQ(ReadCharacterText<Binary64>(U"'ABCDEF'").pattern, 0x2746454443424127u);
-    EXPECT_EQ(ReadCharacterText(U"ABCDE").error, "holds more than four characters");
-    EXPECT_EQ(ReadCharacterText(U"\u4E2D").error, kOutsideTheSet);
+    EXPECT_EQ(ReadCharacterText<Binary32>(U"ABCDE").error, "holds more than four characters");
+    EXPECT_EQ(ReadCharacterText<Binary32>(U"\u4E2D").error, kOutsideTheSet);
 }
 
 // The toolkit sets the C library's locale from the user's; under a Turkish one the words read
@@ -367,7 +367,7 @@ TEST_F(TurkishLocale, CommandLineWordsAreReadInEitherAsciiCase)
         SCOPED_TRACE(c.name);
         ExpectReads(c, kNoMode);
     }
-    EXPECT_FALSE(ReadCommandLineValue(U"\u0131nf", kNoMode).ok());
+    EXPECT_FALSE(ReadCommandLineValue<Binary32>(U"\u0131nf", kNoMode).ok());
 }
 
 } // namespace

@@ -328,11 +328,11 @@ TEST(ValueReading, GivesTheBitsOfTheTenThousandths)
     texts.push_back(RandomBytes(12));
     for (const DisplayMode mode : AllDisplayModes) {
         for (const std::string& text : texts) {
-            const ValueReading reading = ReadValueField(mode, text);
+            const ValueReading reading = ReadValueField<Binary32>(mode, text);
             const auto count
                 = static_cast<std::int64_t>(reading.whole) * kTenThousand + reading.tenThousandths;
             EXPECT_EQ(StringTotLong(mode, text), reading.negative ? -count : count) << text;
-            EXPECT_EQ(PatternOf(reading), LongPattern(StringTotLong(mode, text))) << text;
+            EXPECT_EQ(PatternOf<Binary32>(reading), LongPattern(StringTotLong(mode, text))) << text;
         }
     }
 }
@@ -378,7 +378,7 @@ TEST(ValueReading, CarriesSixtyFourBits)
 TEST(StringToFloat, ReadsTheNumber)
 {
     for (const FloatCase& row : kFloatReadsNumber)
-        EXPECT_EQ(Bits(StringToFloat(row.text)), row.bits) << row.name;
+        EXPECT_EQ(Bits(StringToFloat<Binary32>(row.text)), row.bits) << row.name;
 }
 
 TEST(StringToFloat, ReadsTheNumberAsADouble)
@@ -408,7 +408,7 @@ TEST(StringToFloat, ReadsTheDoubleFieldsTextBackAsTheSameDouble)
 TEST(StringToFloat, NanKeepsItsSign)
 {
     for (const std::string_view text : { "NAN"sv, "nan"sv, " NaN "sv }) {
-        const float value = StringToFloat(text);
+        const float value = StringToFloat<Binary32>(text);
         EXPECT_TRUE(std::isnan(value)) << text;
         EXPECT_FALSE(std::signbit(value)) << text;
         const double wide = StringToFloat<Binary64>(text);
@@ -416,7 +416,7 @@ TEST(StringToFloat, NanKeepsItsSign)
         EXPECT_FALSE(std::signbit(wide)) << text;
     }
     for (const std::string_view text : { "-NAN"sv, "-nan"sv }) {
-        const float value = StringToFloat(text);
+        const float value = StringToFloat<Binary32>(text);
         EXPECT_TRUE(std::isnan(value)) << text;
         EXPECT_TRUE(std::signbit(value)) << text;
         const double wide = StringToFloat<Binary64>(text);
@@ -476,7 +476,7 @@ TEST(StringToFloat, ReadsPositiveZero)
     using Table = std::span<const FloatRejectCase>;
     for (const Table table : { Table(kFloatReadsZero), Table(kBeyondTheSingle) }) {
         for (const FloatRejectCase& row : table)
-            EXPECT_EQ(Bits(StringToFloat(row.text)), 0x00000000U) << row.name;
+            EXPECT_EQ(Bits(StringToFloat<Binary32>(row.text)), 0x00000000U) << row.name;
     }
     for (const Table table : { Table(kFloatReadsZero), Table(kBeyondTheDouble) }) {
         for (const FloatRejectCase& row : table)
@@ -487,11 +487,13 @@ TEST(StringToFloat, ReadsPositiveZero)
 TEST(StringToFloat, HugePastedText)
 {
     constexpr std::size_t kMegabyte = 1 << 20;
-    EXPECT_EQ(Bits(StringToFloat(std::string(kMegabyte, '9'))), 0U) << "a megabyte of nines";
+    EXPECT_EQ(Bits(StringToFloat<Binary32>(std::string(kMegabyte, '9'))), 0U)
+        << "a megabyte of nines";
     EXPECT_EQ(Bits(StringToFloat<Binary64>(std::string(kMegabyte, '9'))), 0U)
         << "a megabyte of nines is beyond a double too";
-    EXPECT_EQ(Bits(StringToFloat(RandomBytes(kMegabyte))), 0U) << "a megabyte of random bytes";
-    EXPECT_EQ(StringToFloat("0." + std::string(kMegabyte, '9')), 1.0f)
+    EXPECT_EQ(Bits(StringToFloat<Binary32>(RandomBytes(kMegabyte))), 0U)
+        << "a megabyte of random bytes";
+    EXPECT_EQ(StringToFloat<Binary32>("0." + std::string(kMegabyte, '9')), 1.0f)
         << "a megabyte of fraction digits rounds to one";
 }
 
@@ -571,10 +573,10 @@ TEST_F(TurkishLocale, TheFloatFieldTakesItsWordsInEitherCase)
     for (const KeyCase& row : kKeys)
         EXPECT_EQ(FilterKey(row.key, row.keys), row.expected) << row.name;
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(StringToFloat("INF"), kInfinity);
-    EXPECT_EQ(StringToFloat("-Infinity"), -kInfinity);
+    EXPECT_EQ(StringToFloat<Binary32>("INF"), kInfinity);
+    EXPECT_EQ(StringToFloat<Binary32>("-Infinity"), -kInfinity);
     EXPECT_EQ(StringToFloat<Binary64>("INFINITY"), std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(StringToFloat("NaN")));
+    EXPECT_TRUE(std::isnan(StringToFloat<Binary32>("NaN")));
 }
 
 } // namespace

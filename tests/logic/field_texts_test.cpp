@@ -78,7 +78,8 @@ TEST(NumberText, WritesTheFieldsBitsInTheMode)
 TEST(SingleToText, WritesTheExactValueInGeneralFormWithFifteenDigits)
 {
     for (const testing::FloatText& c : testing::FloatTexts)
-        EXPECT_EQ(SingleToText(std::bit_cast<float>(c.pattern)), c.text) << std::hex << c.pattern;
+        EXPECT_EQ(SingleToText<Binary32>(std::bit_cast<float>(c.pattern)), c.text)
+            << std::hex << c.pattern;
 }
 
 TEST(DoubleToText, WritesTheShortestDigitsInTheSinglesNotation)
@@ -119,10 +120,10 @@ TEST(DoubleToText, WritesTheShortestDigitsInTheSinglesNotation)
 TEST_F(TurkishLocale, FieldTextsKeepTheirCapitals)
 {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(SingleToText(kInfinity), "INF");
-    EXPECT_EQ(SingleToText(-kInfinity), "-INF");
-    EXPECT_EQ(SingleToText(std::numeric_limits<float>::quiet_NaN()), "NAN");
-    EXPECT_EQ(SingleToText(1e20F), "1.00000002004088E+20");
+    EXPECT_EQ(SingleToText<Binary32>(kInfinity), "INF");
+    EXPECT_EQ(SingleToText<Binary32>(-kInfinity), "-INF");
+    EXPECT_EQ(SingleToText<Binary32>(std::numeric_limits<float>::quiet_NaN()), "NAN");
+    EXPECT_EQ(SingleToText<Binary32>(1e20F), "1.00000002004088E+20");
     EXPECT_EQ(DoubleToText(-std::numeric_limits<double>::infinity()), "-INF");
     EXPECT_EQ(DoubleToText(1e300), "1E+300");
     EXPECT_EQ(IntegerText(0xABCDEF, 16), "ABCDEF");

@@ -94,7 +94,7 @@ const Details FloatCases[] = {
 TEST(FloatDetails, TellEveryClassItsFieldsExactValueAndNeighbours)
 {
     for (const Details& c : FloatCases)
-        EXPECT_EQ(FloatDetails(c.bits), c.text) << c.name;
+        EXPECT_EQ(FloatDetails<Binary32>(c.bits), c.text) << c.name;
 }
 
 // The double's details: the same lines, with its 11-bit exponent, 52-bit fraction, every digit
@@ -183,7 +183,7 @@ TEST(FloatDetails, TellEveryClassOfTheDoubleItsFieldsExactValueAndNeighbours)
 TEST_F(TurkishLocale, FloatDetailsAreTheSame)
 {
     for (const Details& c : FloatCases)
-        EXPECT_EQ(FloatDetails(c.bits), c.text) << c.name;
+        EXPECT_EQ(FloatDetails<Binary32>(c.bits), c.text) << c.name;
     for (const DoubleDetails& c : DoubleCases)
         EXPECT_EQ(FloatDetails<Binary64>(c.bits), c.text) << c.name;
 }
@@ -200,8 +200,8 @@ TEST(FloatDetails, ExactValueUsesThePlainFormFromExponentMinus4To14)
         { "a negative integer", 0xC2F60000, "-123" },
     };
     for (const Details& c : cases)
-        EXPECT_EQ(ExactDecimal(std::bit_cast<float>(c.bits)), c.text) << c.name;
-    EXPECT_EQ(ExactDecimal(std::bit_cast<float>(0x7FC00000u)), "");
+        EXPECT_EQ(ExactDecimal<Binary32>(std::bit_cast<float>(c.bits)), c.text) << c.name;
+    EXPECT_EQ(ExactDecimal<Binary32>(std::bit_cast<float>(0x7FC00000u)), "");
 }
 
 // Read back by a correctly rounding reader, the text gives the very double the single widens
@@ -212,7 +212,7 @@ TEST(FloatDetails, ExactValueReadsBackAsTheSingleAtEveryExponent)
     for (std::uint32_t biased = 0; biased < 255; ++biased) {
         for (const std::uint32_t fraction : { 0x000001u, 0x400000u, 0x7FFFFFu, 0x123457u }) {
             const auto value = std::bit_cast<float>(biased << 23 | fraction);
-            const std::string text = ExactDecimal(value);
+            const std::string text = ExactDecimal<Binary32>(value);
             double read = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
             ASSERT_EQ(error, std::errc()) << text;
@@ -225,7 +225,7 @@ TEST(FloatDetails, ExactValueReadsBackAsTheSingleAtEveryExponent)
         }
     }
     // 2^-149: 149 digits after the point, 105 of them significant.
-    const std::string smallest = ExactDecimal(std::bit_cast<float>(1u));
+    const std::string smallest = ExactDecimal<Binary32>(std::bit_cast<float>(1u));
     EXPECT_EQ(smallest.size(), std::string("1.").size() + 104 + std::string("E-45").size());
 }
 

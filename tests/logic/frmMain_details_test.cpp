@@ -36,7 +36,7 @@ TEST_F(DetailsTest, TheFloatsDetailsTellWhatTheCurrentBitsMean)
 
     // The value changes under the resting mouse: the next details are of the new bits.
     ClickBit(31);
-    EXPECT_EQ(DetailsOf("txtFloat"), FloatDetails(0xC048F5C3));
+    EXPECT_EQ(DetailsOf("txtFloat"), FloatDetails<Binary32>(0xC048F5C3));
 }
 
 TEST_F(DetailsTest, EveryFieldAndBitHasDetailsOfItsOwnPart)
@@ -72,7 +72,7 @@ TEST_F(DetailsTest, EveryFieldAndBitHasDetailsOfItsOwnPart)
 TEST_F(DetailsTest, TheFieldBeingEditedDescribesTheValueTyped)
 {
     TypeOver("txtFloat", "-2");
-    EXPECT_EQ(DetailsOf("txtFloat"), FloatDetails(0xC0000000));
+    EXPECT_EQ(DetailsOf("txtFloat"), FloatDetails<Binary32>(0xC0000000));
     EXPECT_EQ(TextOf("txtFloat"), "-2");
 }
 

@@ -66,12 +66,13 @@ std::string Checks(bool cplusplus)
         }
         const bool isNaN = std::isnan(std::bit_cast<float>(value));
         if (!isNaN || cplusplus)
-            check("float_bits(" + FloatLiteral(value) + ") == " + Hex<Binary32>(value));
+            check("float_bits(" + FloatLiteral<Binary32>(value) + ") == " + Hex<Binary32>(value));
         if (cplusplus)
-            check("(unsigned long)(" + BinaryLiteral(value) + ") == " + Hex<Binary32>(value));
+            check("(unsigned long)(" + BinaryLiteral<Binary32>(value)
+                + ") == " + Hex<Binary32>(value));
         // The expected bytes each as its own hex escape in its own string, which no neighbour
         // can extend: a different spelling from the literal's.
-        const std::string codes = AsciiCodes(value);
+        const std::string codes = AsciiCodes<Layout32>(value);
         std::string bytes = "\"\"";
         for (const char code : codes)
             bytes += " \"\\x" + Hex<Binary32>(static_cast<unsigned char>(code)).substr(8, 2) + "\"";

@@ -23,7 +23,7 @@ TEST_P(UserLocale, FloatTextKeepsThePointAndItsCapitals)
     std::snprintf(printed, sizeof printed, "%.1f", 1.5);
     ASSERT_EQ(std::string(printed), "1,5") << "the locale writes a comma";
 
-    EXPECT_EQ(SingleToText(1.5f), "1.5");
+    EXPECT_EQ(SingleToText<Binary32>(1.5f), "1.5");
     SetValue(0xC0490FDB);
     EXPECT_EQ(TextOf("txtFloat"), "-3.14159274101257");
     TypeOver("txtFloat", "-inf");

@@ -212,7 +212,7 @@ TEST(PastedLiteral, FloatField)
         { "a pattern beyond 32 bits", "std::bit_cast<float>(0x100000000u)", "", "not a number" },
     };
     for (const FloatPaste& c : cases) {
-        const PasteReading reading = PastedFloat(c.pasted);
+        const PasteReading reading = PastedFloat<Binary32>(c.pasted);
         ExpectPaste(reading, c.lands, c.refusedFor, c.name);
         EXPECT_FALSE(reading.exactBits) << c.name;
     }
@@ -280,12 +280,13 @@ TEST_F(TurkishLocale, PastedWordsAreReadInEitherAsciiCase)
         { "a dotted capital I", "\u0130NF", "", "not a number" },
     };
     for (const FloatPaste& c : cases) {
-        ExpectPaste(PastedFloat(c.pasted), c.lands, c.refusedFor, c.name);
+        ExpectPaste(PastedFloat<Binary32>(c.pasted), c.lands, c.refusedFor, c.name);
         if (!c.pasted.ends_with('F'))
             ExpectPaste(PastedFloat<Binary64>(c.pasted), c.lands, c.refusedFor, c.name);
     }
     for (const std::uint32_t bits : { Binary32::infinity, Binary32::infinity | Binary32::signBit })
-        EXPECT_EQ(PastedFloat(FloatLiteral<Binary32>(bits)).lands, FloatFieldText<Binary32>(bits));
+        EXPECT_EQ(PastedFloat<Binary32>(FloatLiteral<Binary32>(bits)).lands,
+            FloatFieldText<Binary32>(bits));
     for (const std::uint64_t bits : { Binary64::infinity, Binary64::infinity | Binary64::signBit })
         EXPECT_EQ(PastedFloat<Binary64>(FloatLiteral<Binary64>(bits)).lands,
             FloatFieldText<Binary64>(bits));
@@ -395,16 +396,17 @@ TEST(PastedLiteral, AmidTheFieldsText)
         { "a digit in a hex byte", hexByte, "1", "a", "", "A" },
         { "a group after the leading digits", unsignedValue, "1", ",000", "", "000" },
         { "a digit in the middle", unsignedValue, "1", "2", "3", "2" },
-        { "an exponent after a float's digits", PastedFloat<>, "1.5", "e3", "", "e3" },
-        { "a minus before a float's digits", PastedFloat<>, "", "-", "5", "-" },
+        { "an exponent after a float's digits", PastedFloat<Binary32>, "1.5", "e3", "", "e3" },
+        { "a minus before a float's digits", PastedFloat<Binary32>, "", "-", "5", "-" },
         { "too long for a hex byte", hexByte, "00", "12", "", "", "paste over its whole text" },
         { "a point amid an integer", unsignedValue, "1", ".", "5", "", "has a point" },
-        { "a literal amid a float's digits", PastedFloat<>, "1", "std::bit_cast<float>(0x0u)", "",
-            "", "not a number" },
+        { "a literal amid a float's digits", PastedFloat<Binary32>, "1",
+            "std::bit_cast<float>(0x0u)", "", "", "not a number" },
         { "nothing around reads the paste alone", hexByte, "", "0x1F", "", "1F" },
     };
     for (const auto& c : cases)
-        ExpectPaste(PastedAmid(c.before, c.pasted, c.after, c.read), c.lands, c.refusedFor, c.name);
+        ExpectPaste(PastedAmid<Binary32::Bits>(c.before, c.pasted, c.after, c.read), c.lands,
+            c.refusedFor, c.name);
 }
 
 TEST(PastedLiteral, TextOfAnyLengthAndAlphabetIsSafe)
@@ -416,7 +418,7 @@ TEST(PastedLiteral, TextOfAnyLengthAndAlphabetIsSafe)
         EXPECT_FALSE(PastedInteger(noise, mode, 32).refusal.empty());
         EXPECT_FALSE(PastedInteger(noise, mode, 64).refusal.empty());
     }
-    EXPECT_FALSE(PastedFloat(noise).refusal.empty());
+    EXPECT_FALSE(PastedFloat<Binary32>(noise).refusal.empty());
     EXPECT_FALSE(PastedFloat<Binary64>(noise).refusal.empty());
     const std::string refusal = PastedInteger(std::string(100000, '7') + "u", Unsigned, 32).refusal;
     EXPECT_LT(refusal.size(), 200u) << "a long text is shortened in the reason";
@@ -525,7 +527,7 @@ template <typename Format> std::vector<std::string> FloatTexts(typename Format::
         && (number == number || (value & Format::fractionMask) == Format::quietBit))
         texts.push_back(FloatViewText<ValueLayout<Format>>(value));
     if constexpr (std::is_same_v<Format, Binary32>) {
-        const std::string details = FloatDetails(value);
+        const std::string details = FloatDetails<Binary32>(value);
         for (const std::string label : { "Hex float (C form): ", "Exact value: " }) {
             const std::size_t start = details.find(label);
             if (start == std::string::npos)

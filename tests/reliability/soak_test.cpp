@@ -120,7 +120,7 @@ QString Canonical(const QString& field, std::uint32_t value, DisplayMode mode)
             characters += CharacterOfCode(static_cast<std::uint8_t>(value >> (8 * i)));
         return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
     }
-    return QString::fromStdString(SingleToText(std::bit_cast<float>(value)));
+    return QString::fromStdString(SingleToText<Binary32>(std::bit_cast<float>(value)));
 }
 
 class Soak : public FormTest
@@ -142,7 +142,7 @@ protected:
         if (field == "txtLong")
             return LongPattern(StringTotLong(mode_, text));
         if (field == "txtFloat")
-            return std::bit_cast<std::uint32_t>(StringToFloat(text));
+            return std::bit_cast<std::uint32_t>(StringToFloat<Binary32>(text));
         for (std::size_t k = 0; k < std::min<std::size_t>(text.size(), 4); ++k)
             bits = place(static_cast<std::uint8_t>(text[k]), 8, static_cast<int>(k));
         return bits;

@@ -45,12 +45,12 @@ protected:
 TEST_F(DetailsTest, HoveringOverTheFloatTellsWhatTheCurrentBitsMean)
 {
     SetValueAndLeave(0x4048F5C3);
-    EXPECT_EQ(Hover(Field("txtFloat")), Shown(FloatDetails(0x4048F5C3)));
+    EXPECT_EQ(Hover(Field("txtFloat")), Shown(FloatDetails<Binary32>(0x4048F5C3)));
 
     // The value changes under the resting mouse: the next tooltip is of the new bits.
     ClickBit(31);
-    EXPECT_EQ(Hover(Field("txtFloat")), Shown(FloatDetails(0xC048F5C3)));
-    EXPECT_EQ(Described(Field("txtFloat")), Shown(FloatDetails(0xC048F5C3)));
+    EXPECT_EQ(Hover(Field("txtFloat")), Shown(FloatDetails<Binary32>(0xC048F5C3)));
+    EXPECT_EQ(Described(Field("txtFloat")), Shown(FloatDetails<Binary32>(0xC048F5C3)));
 }
 
 // What each field's details and each bit's say is tested on the procedures; here, that the
@@ -87,10 +87,10 @@ TEST_F(DetailsTest, EveryFieldAndBitHasDetailsOnHoverAndForScreenReaders)
     for (const auto& c : bits) {
         QWidget* control = Find(c.control);
         const QString hovered = Hover(control);
-        EXPECT_EQ(hovered, Shown(BitDetails(c.bit))) << c.control;
+        EXPECT_EQ(hovered, Shown(BitDetails<Binary32>(c.bit))) << c.control;
         EXPECT_EQ(Described(control), hovered) << c.control;
     }
-    EXPECT_EQ(Described(Bit(30)), Shown(BitDetails(30)));
+    EXPECT_EQ(Described(Bit(30)), Shown(BitDetails<Binary32>(30)));
 }
 
 TEST_F(DetailsTest, ScreenReadersStillReadAndEditTheFieldAsText)
@@ -217,12 +217,12 @@ TEST_F(OpenDetailsTest, TypingElsewhereRewritesTheOpenTooltip)
     SetValueAndLeave(0x3F800000);
     ClickInto("txtLong");
     Field("txtLong")->selectAll();
-    EXPECT_EQ(Hover(Field("txtFloat")), Shown(FloatDetails(0x3F800000)));
+    EXPECT_EQ(Hover(Field("txtFloat")), Shown(FloatDetails<Binary32>(0x3F800000)));
     QTest::keyClicks(Field("txtLong"), "40490FDB");
-    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(0x40490FDB)));
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails<Binary32>(0x40490FDB)));
     EXPECT_EQ(floatDetailsBuilt, 2);
     QTest::keyClick(Field("txtLong"), Qt::Key_Backspace);
-    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(0x040490FD)));
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails<Binary32>(0x040490FD)));
     EXPECT_EQ(floatDetailsBuilt, 3);
 }
 
@@ -232,11 +232,11 @@ TEST_F(OpenDetailsTest, TypingAndPastingInTheHoveredFieldRewriteItsTooltip)
     Field("txtFloat")->selectAll();
     Hover(Field("txtFloat"));
     QTest::keyClicks(Field("txtFloat"), "-2");
-    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(0xC0000000)));
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails<Binary32>(0xC0000000)));
     Field("txtFloat")->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("0.5"));
     QTest::keyClick(Field("txtFloat"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(0x3F000000)));
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails<Binary32>(0x3F000000)));
 }
 
 TEST_F(OpenDetailsTest, ButtonsAndModesChosenByKeyRewriteTheOpenTooltip)
@@ -245,7 +245,7 @@ TEST_F(OpenDetailsTest, ButtonsAndModesChosenByKeyRewriteTheOpenTooltip)
     Find("cmdInvert")->setFocus(Qt::TabFocusReason);
     Hover(Field("txtFloat"));
     QTest::keyClick(Find("cmdInvert"), Qt::Key_Space);
-    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails(~0x12u)));
+    EXPECT_EQ(OpenToolTip(), Shown(FloatDetails<Binary32>(~0x12u)));
 
     // Signed and unsigned write 0x12 alike; only the details tell the other modes.
     ClickOption(DisplayMode::Unsigned);

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <stdexcept>
 
 namespace tallyvex::ui {
 namespace {
@@ -49,6 +50,18 @@ TEST(OpenWindows, CtrlNOpensTheWiderWindowOnTheSameNumber)
         ASSERT_NE(wide, nullptr);
         EXPECT_EQ(TextOf(*wide, "txtLong"), QLatin1StringView(c.shown));
         EXPECT_TRUE(narrow.isVisible()) << "the first window stays";
+    }
+}
+
+// The command line refuses such a width before any window; asked all the same, no window of
+// another width opens in its place.
+TEST(OpenWindows, AWidthWithoutAWindowOpensNone)
+{
+    for (const int width : { 0, 16, 33, 128 }) {
+        OpenWindows windows;
+        const QWidgetList before = QApplication::topLevelWidgets();
+        EXPECT_THROW(windows.Open(width), std::invalid_argument) << width;
+        EXPECT_EQ(QApplication::topLevelWidgets(), before) << width;
     }
 }
 

@@ -36,7 +36,7 @@ struct Pass
     std::uint64_t count;
     std::function<std::uint64_t(std::uint64_t)> valueAt;
     std::function<bool(std::uint64_t)> check;
-    int bits = BitsPerValue; // of the values, as a failure is written
+    int bits = Layout32::bits; // of the values, as a failure is written
 };
 
 struct Tally
@@ -115,21 +115,21 @@ std::uint64_t Run(const Pass& pass, unsigned threads)
 
 // A spread over all 2^32 values (an odd multiplier visits them in a scattered order) and every
 // value near the edges of the integer ranges and of the float classes.
-std::vector<ValueBits> SampleValues()
+std::vector<Layout32::Value> SampleValues()
 {
-    using Format = ValueFormat;
-    constexpr ValueBits kSpread = 1 << 20;
-    constexpr ValueBits kNear = 4096;
-    constexpr ValueBits kEdges[] = { 0, 0x80, 0x8000, 0x10000, Format::hiddenBit,
-        std::bit_cast<ValueBits>(Format::Float { 1 }), Format::infinity - 1, Format::infinity,
+    using Format = Binary32;
+    constexpr Layout32::Value kSpread = 1 << 20;
+    constexpr Layout32::Value kNear = 4096;
+    constexpr Layout32::Value kEdges[] = { 0, 0x80, 0x8000, 0x10000, Format::hiddenBit,
+        std::bit_cast<Layout32::Value>(Format::Float { 1 }), Format::infinity - 1, Format::infinity,
         Format::quietNaN, Format::signBit, Format::signBit | Format::hiddenBit,
         Format::signBit | Format::infinity, Format::signBit | Format::quietNaN,
-        static_cast<ValueBits>(~ValueBits { 0 }) };
-    std::vector<ValueBits> values;
-    for (ValueBits i = 0; i < kSpread; ++i)
+        static_cast<Layout32::Value>(~Layout32::Value { 0 }) };
+    std::vector<Layout32::Value> values;
+    for (Layout32::Value i = 0; i < kSpread; ++i)
         values.push_back(i * 0x9E3779B1u);
-    for (const ValueBits edge : kEdges) {
-        for (ValueBits offset = 0; offset < 2 * kNear; ++offset)
+    for (const Layout32::Value edge : kEdges) {
+        for (Layout32::Value offset = 0; offset < 2 * kNear; ++offset)
             values.push_back(edge - kNear + offset);
     }
     return values;
@@ -173,11 +173,11 @@ std::function<std::uint64_t(std::uint64_t)> Values64(std::uint64_t& count, std::
 
 std::vector<Pass> Passes(bool sample)
 {
-    const auto identity = [](std::uint64_t i) { return static_cast<ValueBits>(i); };
+    const auto identity = [](std::uint64_t i) { return static_cast<Layout32::Value>(i); };
     std::function<std::uint64_t(std::uint64_t)> anyValue = identity;
-    std::uint64_t allValues = std::uint64_t { 1 } << BitsPerValue;
+    std::uint64_t allValues = std::uint64_t { 1 } << Layout32::bits;
     if (sample) {
-        auto values = std::make_shared<const std::vector<ValueBits>>(SampleValues());
+        auto values = std::make_shared<const std::vector<Layout32::Value>>(SampleValues());
         allValues = values->size();
         anyValue = [values](std::uint64_t i) -> std::uint64_t { return (*values)[i]; };
     }
@@ -185,7 +185,7 @@ std::vector<Pass> Passes(bool sample)
     const struct
     {
         const char* name;
-        bool (*roundTrips)(ValueBits, DisplayMode);
+        bool (*roundTrips)(Layout32::Value, DisplayMode);
         std::uint64_t count;
         std::function<std::uint64_t(std::uint64_t)> valueAt;
     } fields[] = {
@@ -198,12 +198,13 @@ std::vector<Pass> Passes(bool sample)
         for (const auto& field : fields) {
             passes.push_back({ std::string(field.name) + " " + std::string(TraitsOf(mode).name),
                 field.count, field.valueAt, [roundTrips = field.roundTrips, mode](std::uint64_t v) {
-                    return roundTrips(static_cast<ValueBits>(v), mode);
+                    return roundTrips(static_cast<Layout32::Value>(v), mode);
                 } });
         }
     }
-    passes.push_back({ "float", allValues, anyValue,
-        [](std::uint64_t v) { return round_trips::FloatRoundTrips(static_cast<ValueBits>(v)); } });
+    passes.push_back({ "float", allValues, anyValue, [](std::uint64_t v) {
+                          return round_trips::FloatRoundTrips(static_cast<Layout32::Value>(v));
+                      } });
 
     std::uint64_t values64 = 0;
     const auto valueAt64 = Values64(values64, sample ? 1'000'000 : 1'000'000'000);

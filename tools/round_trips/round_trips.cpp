@@ -15,34 +15,34 @@ namespace tallyvex::round_trips {
 
 // The byte and word writers keep the low bits of the reading's two's complement pattern.
 
-bool ByteRoundTrips(ValueBits value, DisplayMode mode)
+bool ByteRoundTrips(Layout32::Value value, DisplayMode mode)
 {
     const std::int16_t reading = StringToByte(mode, NumberText(value, BitsPerByte, mode));
     return static_cast<std::uint8_t>(reading) == value;
 }
 
-bool WordRoundTrips(ValueBits value, DisplayMode mode)
+bool WordRoundTrips(Layout32::Value value, DisplayMode mode)
 {
     const std::int32_t reading = StringToWord(mode, NumberText(value, BitsPerWord, mode));
     return static_cast<std::uint16_t>(reading) == value;
 }
 
-bool LongRoundTrips(ValueBits value, DisplayMode mode)
+bool LongRoundTrips(Layout32::Value value, DisplayMode mode)
 {
-    const std::string text = NumberText(value, BitsPerValue, mode);
+    const std::string text = NumberText(value, Layout32::bits, mode);
     return LongPattern(StringTotLong(mode, text)) == value
-        && PatternOf(ReadValueField(mode, text)) == value;
+        && PatternOf<Binary32>(ReadValueField<Binary32>(mode, text)) == value;
 }
 
-bool FloatRoundTrips(ValueBits pattern)
+bool FloatRoundTrips(Layout32::Value pattern)
 {
-    const auto value = std::bit_cast<ValueFormat::Float>(pattern);
-    const auto reading = StringToFloat(SingleToText(value));
+    const auto value = std::bit_cast<Binary32::Float>(pattern);
+    const auto reading = StringToFloat<Binary32>(SingleToText<Binary32>(value));
     if (std::isnan(value))
         return std::isnan(reading) && std::signbit(reading) == std::signbit(value);
     if (value == 0)
-        return std::bit_cast<ValueBits>(reading) == 0;
-    return std::bit_cast<ValueBits>(reading) == pattern;
+        return std::bit_cast<Layout32::Value>(reading) == 0;
+    return std::bit_cast<Layout32::Value>(reading) == pattern;
 }
 
 bool Value64RoundTrips(std::uint64_t value, DisplayMode mode)

@@ -15,13 +15,13 @@ namespace tallyvex::round_trips {
 // `value` is the field's bits (8, 16 or the value's), shown in display mode `mode`. The value's
 // field reads back alike through the ten-thousandths of its design and through the reading that
 // carries values of any width.
-bool ByteRoundTrips(ValueBits value, DisplayMode mode);
-bool WordRoundTrips(ValueBits value, DisplayMode mode);
-bool LongRoundTrips(ValueBits value, DisplayMode mode);
+bool ByteRoundTrips(Layout32::Value value, DisplayMode mode);
+bool WordRoundTrips(Layout32::Value value, DisplayMode mode);
+bool LongRoundTrips(Layout32::Value value, DisplayMode mode);
 
 // The float text of a pattern gives the same pattern, except that a NaN gives a NaN of the
 // same sign and negative zero, which the view writes "0", gives zero.
-bool FloatRoundTrips(ValueBits pattern);
+bool FloatRoundTrips(Layout32::Value pattern);
 
 // The 64-bit value's field: the text of `value` in `mode` reads back as the same 64 bits.
 bool Value64RoundTrips(std::uint64_t value, DisplayMode mode);

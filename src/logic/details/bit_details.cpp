@@ -51,7 +51,9 @@ template <typename Format> std::string BitDetails(int bit)
     return text + "\n";
 }
 
-template std::string BitDetails<Binary32>(int);
-template std::string BitDetails<Binary64>(int);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_BIT_DETAILS(L) template std::string BitDetails<L::Format>(int);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_BIT_DETAILS)
+#undef TALLYVEX_INSTANTIATE_BIT_DETAILS
 
 } // namespace tallyvex

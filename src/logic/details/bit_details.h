@@ -13,6 +13,6 @@ namespace tallyvex {
 // bit k), and the byte and word that hold it, and in a 64-bit value the dword (high or low 32 bits)
 // too
 // ("In byte 7, word 3 and the high 32 bits"); `bit` is 0 to the top bit.
-template <typename Format = ValueFormat> std::string BitDetails(int bit);
+template <typename Format> std::string BitDetails(int bit);
 
 } // namespace tallyvex

@@ -102,7 +102,10 @@ template <typename Format> std::string ExactDecimal(typename Format::Float value
     return sign + significant.substr(0, whole) + "." + significant.substr(whole);
 }
 
-template std::string ExactDecimal<Binary32>(float);
-template std::string ExactDecimal<Binary64>(double);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_EXACT_DECIMAL(L)                                                      \
+    template std::string ExactDecimal<L::Format>(L::Format::Float);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_EXACT_DECIMAL)
+#undef TALLYVEX_INSTANTIATE_EXACT_DECIMAL
 
 } // namespace tallyvex

@@ -15,6 +15,6 @@ namespace tallyvex {
 // from -4 to 14, otherwise mantissa, "E", sign and at least two exponent digits
 // ("1.40129846...8203125E-45").
 // NaNs and infinities have no decimal value and give "".
-template <typename Format = ValueFormat> std::string ExactDecimal(typename Format::Float value);
+template <typename Format> std::string ExactDecimal(typename Format::Float value);
 
 } // namespace tallyvex

@@ -109,7 +109,8 @@ std::string Reading(float value, bool subnormal)
 {
     if (!std::isfinite(value))
         return FieldText<Binary32>(value);
-    return subnormal ? ExactDecimal(value) + ", subnormal" : ExactDecimal(value);
+    return subnormal ? ExactDecimal<Binary32>(value) + ", subnormal"
+                     : ExactDecimal<Binary32>(value);
 }
 
 float HalfValue(std::uint16_t half)
@@ -154,8 +155,11 @@ template <typename Format> std::string FloatDetails(typename Format::Bits bits)
     return text;
 }
 
-template std::string FloatDetails<Binary32>(Binary32::Bits);
-template std::string FloatDetails<Binary64>(Binary64::Bits);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_FLOAT_DETAILS(L)                                                      \
+    template std::string FloatDetails<L::Format>(L::Value);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_FLOAT_DETAILS)
+#undef TALLYVEX_INSTANTIATE_FLOAT_DETAILS
 
 std::string WordFloatDetails(std::uint16_t word)
 {

@@ -15,7 +15,7 @@ namespace tallyvex {
 // neighbours and the gap between neighbours (one ulp) as the format's float field writes numbers
 // (the single's 15 digits, the double's shortest that read back), and for a NaN its payload and
 // quiet bit.
-template <typename Format = ValueFormat> std::string FloatDetails(typename Format::Bits bits);
+template <typename Format> std::string FloatDetails(typename Format::Bits bits);
 
 // The 16 bits of `word` read as an IEEE 754 half (binary16) and as bfloat16, each exactly.
 std::string WordFloatDetails(std::uint16_t word);

@@ -109,9 +109,11 @@ template <typename Format> std::string AsciiDetails(typename Format::Bits value)
     return text;
 }
 
-template std::string LongDetails<Binary32>(Binary32::Bits, DisplayMode);
-template std::string AsciiDetails<Binary32>(Binary32::Bits);
-template std::string LongDetails<Binary64>(Binary64::Bits, DisplayMode);
-template std::string AsciiDetails<Binary64>(Binary64::Bits);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_NUMBER_DETAILS(L)                                                     \
+    template std::string LongDetails<L::Format>(L::Value, DisplayMode);                            \
+    template std::string AsciiDetails<L::Format>(L::Value);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_NUMBER_DETAILS)
+#undef TALLYVEX_INSTANTIATE_NUMBER_DETAILS
 
 } // namespace tallyvex

@@ -18,11 +18,10 @@ namespace tallyvex {
 std::string ByteDetails(std::uint8_t byte, std::string_view character);
 
 // The value in the display modes other than `mode`, in octal, and in binary in groups of four.
-template <typename Format = ValueFormat>
-std::string LongDetails(typename Format::Bits value, DisplayMode mode);
+template <typename Format> std::string LongDetails(typename Format::Bits value, DisplayMode mode);
 
 // Each byte's code, byte 0 first, and the bytes before the first zero read as UTF-8 when they
 // are well formed, written legibly (LegibleUtf8).
-template <typename Format = ValueFormat> std::string AsciiDetails(typename Format::Bits value);
+template <typename Format> std::string AsciiDetails(typename Format::Bits value);
 
 } // namespace tallyvex

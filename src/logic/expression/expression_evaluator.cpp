@@ -605,9 +605,11 @@ ExpressionResult<typename Layout::Value> EvaluateExpression(
     return Evaluator<Layout>(text, x, TraitsOf(mode).isSigned).Run();
 }
 
-template ExpressionResult<Layout32::Value> EvaluateExpression<Layout32>(
-    std::u32string_view, std::optional<Layout32::Value>, DisplayMode);
-template ExpressionResult<Layout64::Value> EvaluateExpression<Layout64>(
-    std::u32string_view, std::optional<Layout64::Value>, DisplayMode);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_EXPRESSION(L)                                                         \
+    template ExpressionResult<L::Value> EvaluateExpression<L>(                                     \
+        std::u32string_view, std::optional<L::Value>, DisplayMode);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_EXPRESSION)
+#undef TALLYVEX_INSTANTIATE_EXPRESSION
 
 } // namespace tallyvex

@@ -40,8 +40,10 @@ template <typename L> constexpr SwapButtonTable SwapButtons()
 {
     if constexpr (L::bits == Layout32::bits)
         return SwapButtons32;
-    else
+    else if constexpr (L::bits == Layout64::bits)
         return SwapButtons64;
+    else
+        static_assert(L::bits == Layout64::bits, "a layout with a window needs its swap buttons");
 }
 
 } // namespace

@@ -126,7 +126,7 @@ template <typename Bits> void Apply(const PasteReadingOf<Bits>& reading, PastedT
 template <typename L> void FrmMainOf<L>::NumberField_Paste(int bits, PastedText& Pasted)
 {
     const DisplayMode mode = GetOption();
-    Apply(PastedAmid(Pasted.before, Pasted.text, Pasted.after,
+    Apply(PastedAmid<Binary32::Bits>(Pasted.before, Pasted.text, Pasted.after,
               [mode, bits](std::string_view text) { return PastedInteger(text, mode, bits); }),
         Pasted);
 }

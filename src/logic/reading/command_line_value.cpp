@@ -367,11 +367,12 @@ CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
     return ReadWord<Format>(word, mode && TraitsOf(*mode).radix == 16);
 }
 
-template CommandLineValue ReadCharacterText<Binary32>(std::u32string_view);
-template CommandLineValue ReadCommandLineValue<Binary32>(
-    std::u32string_view, std::optional<DisplayMode>);
-template CommandLineValueOf<std::uint64_t> ReadCharacterText<Binary64>(std::u32string_view);
-template CommandLineValueOf<std::uint64_t> ReadCommandLineValue<Binary64>(
-    std::u32string_view, std::optional<DisplayMode>);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_COMMAND_LINE_VALUE(L)                                                 \
+    template CommandLineValueOf<L::Value> ReadCharacterText<L::Format>(std::u32string_view);       \
+    template CommandLineValueOf<L::Value> ReadCommandLineValue<L::Format>(                         \
+        std::u32string_view, std::optional<DisplayMode>);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_COMMAND_LINE_VALUE)
+#undef TALLYVEX_INSTANTIATE_COMMAND_LINE_VALUE
 
 } // namespace tallyvex

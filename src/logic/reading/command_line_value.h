@@ -22,8 +22,6 @@ template <typename Bits> struct CommandLineValueOf
     bool ok() const { return error.empty(); }
 };
 
-using CommandLineValue = CommandLineValueOf<ValueBits>;
-
 // The refusal of a VALUE whose "'" neither stands between two digits nor belongs to a quote
 // that closes: it is likely a characters' text, which --chars reads as it is.
 inline constexpr std::string_view StrayQuoteError
@@ -42,7 +40,7 @@ bool HasStrayQuote(std::u32string_view text);
 // The character field's text, read as the field reads it: character k is byte k of the
 // character set, the bytes after the last one 0, so the empty text is 0. Refused: more
 // characters than bytes, and a character outside the set.
-template <typename Format = ValueFormat>
+template <typename Format>
 CommandLineValueOf<typename Format::Bits> ReadCharacterText(std::u32string_view characters);
 
 // The number of a float written as C writes one, without its sign: digits with a point or an
@@ -72,7 +70,7 @@ std::optional<std::string_view> FloatLiteralNumber(std::string_view word);
 // The error is a phrase to follow the VALUE ("has more than 32 bits"), short enough that the
 // refusal stays one line: what is wrong with it and, where a word has two readings, how to
 // write each.
-template <typename Format = ValueFormat>
+template <typename Format>
 CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
     std::u32string_view text, std::optional<DisplayMode> mode);
 

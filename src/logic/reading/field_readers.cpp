@@ -155,15 +155,17 @@ std::int32_t WholeNumber(const ValueReading& reading)
 
 } // namespace
 
+// A byte's or word's hex digits are read as a pattern of a value wider than the field, so they
+// never reach a sign bit, whatever the width of the value the field is part of.
 std::int16_t StringToByte(DisplayMode mode, std::string_view text)
 {
     return static_cast<std::int16_t>(
-        WholeNumber(ReadField(BitsPerByte, BitsPerValue, mode, text, 0)));
+        WholeNumber(ReadField(BitsPerByte, kWidestBits, mode, text, 0)));
 }
 
 std::int32_t StringToWord(DisplayMode mode, std::string_view text)
 {
-    return WholeNumber(ReadField(BitsPerWord, BitsPerValue, mode, text, 0));
+    return WholeNumber(ReadField(BitsPerWord, kWidestBits, mode, text, 0));
 }
 
 template <typename Format> ValueReading ReadValueField(DisplayMode mode, std::string_view text)
@@ -198,10 +200,12 @@ Binary32::Bits LongPattern(std::int64_t tLong)
         static_cast<std::uint16_t>(magnitude % kTenThousand), tLong < 0 });
 }
 
-template ValueReading ReadValueField<Binary32>(DisplayMode, std::string_view);
-template Binary32::Bits PatternOf<Binary32>(const ValueReading&);
-template ValueReading ReadValueField<Binary64>(DisplayMode, std::string_view);
-template Binary64::Bits PatternOf<Binary64>(const ValueReading&);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_VALUE_FIELD(L)                                                        \
+    template ValueReading ReadValueField<L::Format>(DisplayMode, std::string_view);                \
+    template L::Value PatternOf<L::Format>(const ValueReading&);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_VALUE_FIELD)
+#undef TALLYVEX_INSTANTIATE_VALUE_FIELD
 
 bool IsBelowOne(std::string_view number, std::chars_format format)
 {
@@ -285,8 +289,11 @@ template <typename Format> typename Format::Float StringToFloat(std::string_view
     return value;
 }
 
-template float StringToFloat<Binary32>(std::string_view);
-template double StringToFloat<Binary64>(std::string_view);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_FLOAT_FIELD(L)                                                        \
+    template L::Format::Float StringToFloat<L::Format>(std::string_view);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_FLOAT_FIELD)
+#undef TALLYVEX_INSTANTIATE_FLOAT_FIELD
 
 std::int16_t FilterKey(std::int16_t KeyAscii, KeyClass keys)
 {

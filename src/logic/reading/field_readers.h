@@ -47,13 +47,11 @@ struct ValueReading
     bool negative = false;
 };
 
-template <typename Format = ValueFormat>
-ValueReading ReadValueField(DisplayMode mode, std::string_view text);
+template <typename Format> ValueReading ReadValueField(DisplayMode mode, std::string_view text);
 
 // The bits of `Format` that a reading stands for, as LongPattern makes them: rounded to an
 // integer with halves to even, in two's complement, cut to the width.
-template <typename Format = ValueFormat>
-typename Format::Bits PatternOf(const ValueReading& reading);
+template <typename Format> typename Format::Bits PatternOf(const ValueReading& reading);
 
 // For a float text that std::from_chars finds beyond a float format's range, whether it lies
 // below it (the nearest float is then zero) rather than above: whether `number`, digits with an
@@ -68,8 +66,7 @@ bool IsBelowOne(std::string_view number, std::chars_format format);
 // after a digit or point ("1E", "2.5E-") is read as none, so that a number keeps its value
 // while its exponent is being typed. An empty text, a text that is not entirely one number
 // (a lone sign, "+-1"), or a magnitude beyond the format's range reads 0.
-template <typename Format = ValueFormat>
-typename Format::Float StringToFloat(std::string_view text);
+template <typename Format> typename Format::Float StringToFloat(std::string_view text);
 
 // The characters a field admits: those of a display mode, or those of the float field.
 struct KeyClass

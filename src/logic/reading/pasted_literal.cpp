@@ -522,8 +522,11 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted)
     return landing;
 }
 
-template PasteReading PastedFloat<Binary32>(std::string_view);
-template PasteReadingOf<Binary64::Bits> PastedFloat<Binary64>(std::string_view);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_PASTED_FLOAT(L)                                                       \
+    template PasteReadingOf<L::Value> PastedFloat<L::Format>(std::string_view);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_PASTED_FLOAT)
+#undef TALLYVEX_INSTANTIATE_PASTED_FLOAT
 
 template <typename Bits>
 PasteReadingOf<Bits> PastedAmid(std::string_view before, std::string_view pasted,
@@ -547,11 +550,12 @@ PasteReadingOf<Bits> PastedAmid(std::string_view before, std::string_view pasted
     return reading;
 }
 
-template PasteReading PastedAmid<Binary32::Bits>(std::string_view, std::string_view,
-    std::string_view, const std::function<PasteReading(std::string_view)>&);
-template PasteReadingOf<Binary64::Bits> PastedAmid<Binary64::Bits>(std::string_view,
-    std::string_view, std::string_view,
-    const std::function<PasteReadingOf<Binary64::Bits>(std::string_view)>&);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_PASTED_AMID(L)                                                        \
+    template PasteReadingOf<L::Value> PastedAmid<L::Value>(std::string_view, std::string_view,     \
+        std::string_view, const std::function<PasteReadingOf<L::Value>(std::string_view)>&);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_PASTED_AMID)
+#undef TALLYVEX_INSTANTIATE_PASTED_AMID
 
 PasteReading PastedCharacters(
     std::string_view before, std::string_view pasted, std::string_view after, std::size_t length)

@@ -27,7 +27,8 @@ template <typename Bits> struct PasteReadingOf
     std::optional<Bits> exactBits;
 };
 
-using PasteReading = PasteReadingOf<ValueBits>;
+// The reading of an integer or character paste, which carries no float's bits.
+using PasteReading = PasteReadingOf<Binary32::Bits>;
 
 // An integer field of `bits` bits (8, 16, 32 or 64) in display mode `mode`. Read, surrounding
 // blanks ignored:
@@ -54,7 +55,7 @@ PasteReading PastedInteger(std::string_view pasted, DisplayMode mode, int bits);
 // smallest subnormal). Refused: a magnitude beyond the largest float, a hex integer without an
 // exponent, a single's literal ("0.1f") in a double's field, whose digits give another number
 // there than in the code (the reason names both), and any other text.
-template <typename Format = ValueFormat>
+template <typename Format>
 PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted);
 
 // A paste amid the field's text, whose parts `before` and `after` stay: `read` (one of the
@@ -62,7 +63,7 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted);
 // part between them. Refused when the whole would not read, or would not read as itself
 // (with "00" before it, "12" would make a hex byte of four digits).
 // The float field's reading carries the format's bits.
-template <typename Bits = ValueBits>
+template <typename Bits>
 PasteReadingOf<Bits> PastedAmid(std::string_view before, std::string_view pasted,
     std::string_view after,
     const std::type_identity_t<std::function<PasteReadingOf<Bits>(std::string_view)>>& read);

@@ -95,8 +95,11 @@ CommandLineValueOf<typename Format::Bits> ReadViewValue(std::u32string_view text
     return { 0, "is in no view" };
 }
 
-template CommandLineValue ReadViewValue<Binary32>(std::u32string_view, WrittenView);
-template CommandLineValueOf<std::uint64_t> ReadViewValue<Binary64>(
-    std::u32string_view, WrittenView);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_VIEW_VALUE(L)                                                         \
+    template CommandLineValueOf<L::Value> ReadViewValue<L::Format>(                                \
+        std::u32string_view, WrittenView);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_VIEW_VALUE)
+#undef TALLYVEX_INSTANTIATE_VIEW_VALUE
 
 } // namespace tallyvex

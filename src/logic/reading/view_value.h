@@ -24,7 +24,7 @@ enum class WrittenView { Bits, Characters, Float };
 //   a magnitude beyond the format's range is refused: only a written zero reads as 0.
 // The float view does not carry every pattern back: it writes every NaN as "NAN" or "-NAN",
 // which read as the quiet NaN of that sign, and negative zero as "0".
-template <typename Format = ValueFormat>
+template <typename Format>
 CommandLineValueOf<typename Format::Bits> ReadViewValue(std::u32string_view text, WrittenView view);
 
 } // namespace tallyvex

@@ -78,8 +78,11 @@ template <typename Format> std::string FloatLiteral(typename Format::Bits bits)
     return text + std::string(Names::cSuffix);
 }
 
-template std::string FloatLiteral<Binary32>(Binary32::Bits);
-template std::string FloatLiteral<Binary64>(Binary64::Bits);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_FLOAT_LITERAL(L)                                                      \
+    template std::string FloatLiteral<L::Format>(L::Value);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_FLOAT_LITERAL)
+#undef TALLYVEX_INSTANTIATE_FLOAT_LITERAL
 
 std::string StringLiteral(std::string_view codes)
 {
@@ -167,7 +170,10 @@ template <typename Format> std::string BinaryLiteral(typename Format::Bits value
     return "0b" + std::bitset<Format::totalBits>(value).to_string();
 }
 
-template std::string BinaryLiteral<Binary32>(Binary32::Bits);
-template std::string BinaryLiteral<Binary64>(Binary64::Bits);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_BINARY_LITERAL(L)                                                     \
+    template std::string BinaryLiteral<L::Format>(L::Value);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_BINARY_LITERAL)
+#undef TALLYVEX_INSTANTIATE_BINARY_LITERAL
 
 } // namespace tallyvex

@@ -28,7 +28,7 @@ std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode);
 // value, with the type's suffix and the program's exponent letter E ("3.14f", "-0.0f",
 // "1E-45f"; for a double "3.14", "5E-324"); the infinities as INFINITY and -INFINITY; a NaN as
 // std::bit_cast<float>(0x7FC00000u) or std::bit_cast<double>(0x7FF8000000000000ull).
-template <typename Format = ValueFormat> std::string FloatLiteral(typename Format::Bits bits);
+template <typename Format> std::string FloatLiteral(typename Format::Bits bits);
 
 // The bytes `codes` as a C string: printable ASCII as itself, quotes and backslashes escaped,
 // "?" as \? so that no trigraph ("??/") of older C and C++ can form, tab, newline and carriage
@@ -43,6 +43,6 @@ std::optional<std::string> StringLiteralCodes(std::string_view literal);
 
 // The value's bits as a binary literal, the top bit first, as many digits as `Format` has bits:
 // "0b00000000000000000000000000000101".
-template <typename Format = ValueFormat> std::string BinaryLiteral(typename Format::Bits value);
+template <typename Format> std::string BinaryLiteral(typename Format::Bits value);
 
 } // namespace tallyvex

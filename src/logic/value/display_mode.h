@@ -45,13 +45,13 @@ struct FieldLengths
 {
     int byte;
     int word;
-    int value; // the value's own field
+    int value; // the 32-bit value's own field, as the window was designed
 };
 
 constexpr FieldLengths LengthsIn(int radix, bool isSigned)
 {
     return { FieldLength(radix, isSigned, BitsPerByte), FieldLength(radix, isSigned, BitsPerWord),
-        FieldLength(radix, isSigned, BitsPerValue) };
+        FieldLength(radix, isSigned, Layout32::bits) };
 }
 
 struct DisplayModeTraits
@@ -77,14 +77,14 @@ inline constexpr std::array<DisplayModeTraits, AllDisplayModes.size()> DisplayMo
         "signed", "signed decimal", "" },
 } };
 
-// The length of a field of `bits` bits in a mode: the table's for the byte, word and value
+// The length of a field of `bits` bits in a mode: the table's for the byte, word and 32-bit value
 // fields.
 constexpr int FieldLengthIn(const DisplayModeTraits& traits, int bits)
 {
-    return bits == BitsPerByte ? traits.lengths.byte
-        : bits == BitsPerWord  ? traits.lengths.word
-        : bits == BitsPerValue ? traits.lengths.value
-                               : FieldLength(traits.radix, traits.isSigned, bits);
+    return bits == BitsPerByte   ? traits.lengths.byte
+        : bits == BitsPerWord    ? traits.lengths.word
+        : bits == Layout32::bits ? traits.lengths.value
+                                 : FieldLength(traits.radix, traits.isSigned, bits);
 }
 
 constexpr std::size_t IndexOf(DisplayMode mode)

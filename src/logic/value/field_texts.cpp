@@ -87,7 +87,11 @@ template <typename Format> std::string SingleToText(typename Format::Float value
     return AsciiUpperCase(std::string(buffer.begin(), end));
 }
 
-template std::string SingleToText<Binary32>(float);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_FLOAT_TEXT(L)                                                         \
+    template std::string SingleToText<L::Format>(L::Format::Float);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_FLOAT_TEXT)
+#undef TALLYVEX_INSTANTIATE_FLOAT_TEXT
 
 std::string DoubleToText(double value)
 {

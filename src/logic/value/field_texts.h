@@ -32,7 +32,7 @@ std::string NumberText(std::int64_t value, int bits, DisplayMode tDec);
 // "1.12589990684262E+15", "1.40129846432482E-45"), always with "." as the decimal point
 // whatever the locale. Negative zero is "0"; NaNs and infinities are "NAN", "-NAN", "INF" and
 // "-INF".
-template <typename Format = ValueFormat> std::string SingleToText(typename Format::Float value);
+template <typename Format> std::string SingleToText(typename Format::Float value);
 
 // The double view's text: the shortest decimal that reads back as the same double (at most 17
 // significant digits), in the single's notation: plain from 0.0001 to below 1E+15, otherwise

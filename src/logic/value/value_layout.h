@@ -1,9 +1,15 @@
 #pragma once
 
-// The value the program shows: its IEEE 754 format, its bits, bytes and words, and how the bit
-// text and the row of bit boxes group them. Bit k carries the weight 2^k. Everything that
-// depends on the value's width or format takes it from here, so that a wider value is a second
-// format and layout rather than a second program.
+// The values the program shows: their IEEE 754 formats, their bits, bytes and words, and how the
+// bit text and the row of bit boxes group them. Bit k carries the weight 2^k. Each width is a
+// format and a layout here, and the layouts are listed once below: the code written for any
+// width is a template on the layout, instantiated from the list, and a width read at run time
+// finds its layout through the list (layout_of_width.h). What a width needs beyond its layout
+// is kept where it is used, and a layout missing there does not compile: its views' names
+// (ViewTableOf, value_views.h), its float's names and view text (format_names.h,
+// FloatViewText), and for a layout with a window, that window (ui/open_windows.cpp) and its
+// swap buttons (form/frmMain_commands.cpp). The hover's details name the float in their own
+// words (bit_details.cpp).
 
 #include <cstdint>
 #include <limits>
@@ -86,23 +92,33 @@ template <typename FormatType> struct ValueLayout
     static constexpr int dwords = bits > BitsPerDword ? bits / BitsPerDword : 0;
 };
 
-// The two widths of value the program shows.
+// The widths of value the program shows.
 using Layout32 = ValueLayout<Binary32>;
 using Layout64 = ValueLayout<Binary64>;
 
-// Every layout the program shows, once: X(layout) for each. The templates that depend on the
-// width are instantiated from this list.
+// Every layout the program shows, once: X(layout) for each. The dispatch on a width
+// (layout_of_width.h), the widths the command line takes and the instantiations of the templates
+// that depend on the width all come from this list.
 #define TALLYVEX_FOR_EACH_LAYOUT(X) X(Layout32) X(Layout64)
 
-// The value the window shows, and the names its procedures use for its layout.
-using Layout = Layout32;
-using ValueFormat = Layout::Format;
-using ValueBits = Layout::Value;
-
-inline constexpr int BitsPerValue = Layout::bits;
-inline constexpr int TopBit = Layout::topBit;
-inline constexpr int BytesPerValue = Layout::bytes;
-inline constexpr int WordsPerValue = Layout::words;
+// The layouts that a window shows, each with the layout of the window that its "New window"
+// (Ctrl+N) opens on the same value. A layout without a window is only printed; asking for its
+// window does not compile.
+template <typename L> struct LayoutWindow
+{ };
+template <> struct LayoutWindow<Layout32>
+{
+    using OtherWidth = Layout64;
+};
+template <> struct LayoutWindow<Layout64>
+{
+    using OtherWidth = Layout32;
+};
+template <typename L>
+concept HasWindow = requires
+{
+    typename LayoutWindow<L>::OtherWidth;
+};
 
 constexpr int FirstBitOfByte(int tByteNum)
 {
@@ -122,7 +138,7 @@ constexpr bool BitTextMarkBefore(int bit)
 {
     return bit % BitsPerByte == BitsPerTextGroup - 1;
 }
-constexpr bool BitTextGapBefore(int bit, int topBit = TopBit)
+constexpr bool BitTextGapBefore(int bit, int topBit)
 {
     return bit != topBit && bit % BitsPerByte == BitsPerByte - 1;
 }

@@ -6,6 +6,7 @@
 #include "logic/value/value_layout.h"
 
 #include <bit>
+#include <type_traits>
 
 namespace tallyvex {
 
@@ -24,7 +25,10 @@ template <typename L> constexpr bool EveryViewHasItsRow()
         && count(Part::Dword) == L::dwords && count(Part::Ascii) == 1 && count(Part::Value) == 1
         && count(Part::Float) == 1;
 }
-static_assert(EveryViewHasItsRow<Layout32>() && EveryViewHasItsRow<Layout64>());
+#define TALLYVEX_CHECK_VIEW_TABLE(L)                                                               \
+    static_assert(EveryViewHasItsRow<L>(), "each layout names its views in ViewTableOf");
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_CHECK_VIEW_TABLE)
+#undef TALLYVEX_CHECK_VIEW_TABLE
 
 } // namespace
 
@@ -55,11 +59,14 @@ template <typename L> std::string AsciiCodes(typename L::Value value)
 
 template <typename L> std::string FloatViewText(typename L::Value value)
 {
-    const auto number = std::bit_cast<typename L::Format::Float>(value);
-    if constexpr (L::bits == BitsPerDword)
-        return SingleToText<typename L::Format>(number);
-    else
+    using Format = typename L::Format;
+    const auto number = std::bit_cast<typename Format::Float>(value);
+    if constexpr (std::is_same_v<Format, Binary32>)
+        return SingleToText<Format>(number);
+    else if constexpr (std::is_same_v<Format, Binary64>)
         return DoubleToText(number);
+    else
+        static_assert(std::is_same_v<Format, Binary64>, "a format needs its float view's text");
 }
 
 template <typename L> std::string ViewCodes(typename L::Value value, View view, DisplayMode mode)
@@ -104,19 +111,15 @@ std::array<ViewText, ViewTableOf<L>.size()> ViewsOf(typename L::Value value, Dis
     return views;
 }
 
-template std::string BitText<Layout32>(Layout32::Value);
-template std::string AsciiCodes<Layout32>(Layout32::Value);
-template std::string FloatViewText<Layout32>(Layout32::Value);
-template std::string ViewCodes<Layout32>(Layout32::Value, View, DisplayMode);
-template std::string ViewUtf8<Layout32>(Layout32::Value, View, DisplayMode);
-template std::array<ViewText, ViewTableOf<Layout32>.size()> ViewsOf<Layout32>(
-    Layout32::Value, DisplayMode);
-template std::string BitText<Layout64>(Layout64::Value);
-template std::string AsciiCodes<Layout64>(Layout64::Value);
-template std::string FloatViewText<Layout64>(Layout64::Value);
-template std::string ViewCodes<Layout64>(Layout64::Value, View, DisplayMode);
-template std::string ViewUtf8<Layout64>(Layout64::Value, View, DisplayMode);
-template std::array<ViewText, ViewTableOf<Layout64>.size()> ViewsOf<Layout64>(
-    Layout64::Value, DisplayMode);
+// Written for every layout of the list.
+#define TALLYVEX_INSTANTIATE_VIEWS(L)                                                              \
+    template std::string BitText<L>(L::Value);                                                     \
+    template std::string AsciiCodes<L>(L::Value);                                                  \
+    template std::string FloatViewText<L>(L::Value);                                               \
+    template std::string ViewCodes<L>(L::Value, View, DisplayMode);                                \
+    template std::string ViewUtf8<L>(L::Value, View, DisplayMode);                                 \
+    template std::array<ViewText, ViewTableOf<L>.size()> ViewsOf<L>(L::Value, DisplayMode);
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_VIEWS)
+#undef TALLYVEX_INSTANTIATE_VIEWS
 
 } // namespace tallyvex

@@ -92,9 +92,7 @@ inline constexpr std::array<ViewTraits, 18> ViewTableOf<Layout64> { {
     { FloatView, "64 Bit IEEE Double", false },
 } };
 
-inline constexpr const auto& ViewTable = ViewTableOf<Layout>;
-
-template <typename L = Layout> constexpr std::string_view LabelOf(View view)
+template <typename L> constexpr std::string_view LabelOf(View view)
 {
     for (const ViewTraits& traits : ViewTableOf<L>) {
         if (traits.view == view)
@@ -111,15 +109,15 @@ constexpr std::int64_t PartOf(std::uint64_t value, int first, int count)
 
 // The bit text: one space, then a group of nine characters (four bits, ".", four bits) for each
 // byte, the top bit first, the groups separated by eleven spaces.
-template <typename L = Layout> std::string BitText(typename L::Value value);
+template <typename L> std::string BitText(typename L::Value value);
 
 // The character field's text as codes of the single-byte character set: byte 0 first, ending
 // before the first zero byte.
-template <typename L = Layout> std::string AsciiCodes(typename L::Value value);
+template <typename L> std::string AsciiCodes(typename L::Value value);
 
 // The float view's text: a single's with 15 significant digits, a double's the shortest that
 // reads back as the same double.
-template <typename L = Layout> std::string FloatViewText(typename L::Value value);
+template <typename L> std::string FloatViewText(typename L::Value value);
 
 // The same for the float of `Format` whose pattern is `bits`, but negative zero, which the view
 // writes as 0, keeps its sign ("-0"): for a figure that is to read back as the same bits.
@@ -130,12 +128,10 @@ template <typename Format> std::string FloatFieldText(typename Format::Bits bits
 
 // The text of one view as its field holds it, in codes of the single-byte character set, with
 // the number views in display mode `mode` (the other views have none).
-template <typename L = Layout>
-std::string ViewCodes(typename L::Value value, View view, DisplayMode mode);
+template <typename L> std::string ViewCodes(typename L::Value value, View view, DisplayMode mode);
 
 // The same in UTF-8: the characters as the character field shows them.
-template <typename L = Layout>
-std::string ViewUtf8(typename L::Value value, View view, DisplayMode mode);
+template <typename L> std::string ViewUtf8(typename L::Value value, View view, DisplayMode mode);
 
 struct ViewText
 {
@@ -145,7 +141,7 @@ struct ViewText
 };
 
 // Every view in the window's order, with the number views in display mode `mode`.
-template <typename L = Layout>
+template <typename L>
 std::array<ViewText, ViewTableOf<L>.size()> ViewsOf(typename L::Value value, DisplayMode mode);
 
 } // namespace tallyvex
