@@ -21,24 +21,6 @@ struct NamedFormat
     FloatFormat format;
 };
 
-// The test's own reading of a magnitude's fields, apart from the code under test.
-struct OracleValue
-{
-    std::uint64_t significand; // in units of the last fraction bit
-    int power; // of the last fraction bit
-};
-
-OracleValue ValueOf(const FloatFormat& format, std::uint64_t magnitude)
-{
-    const std::uint64_t biased = magnitude >> format.fractionBits;
-    const std::uint64_t fraction = magnitude & ((std::uint64_t { 1 } << format.fractionBits) - 1);
-    const int bias = (1 << (format.exponentBits - 1)) - 1;
-    if (biased == 0)
-        return { fraction, 1 - bias - format.fractionBits };
-    return { fraction | std::uint64_t { 1 } << format.fractionBits,
-        static_cast<int>(biased) - bias - format.fractionBits };
-}
-
 bool IsFinite(const FloatFormat& format, std::uint64_t magnitude)
 {
     const std::uint64_t allOnes = (std::uint64_t { 1 } << (format.totalBits - 1)) - 1;
@@ -51,44 +33,6 @@ bool IsFinite(const FloatFormat& format, std::uint64_t magnitude)
         return true;
     }
     return false;
-}
-
-// The value halfway from `magnitude` to the next larger one: the value plus half its last
-// bit, (2 * significand + 1) * 2^(power - 1), as digits * 10^-scale.
-struct DecimalText
-{
-    std::string digits;
-    int scale;
-};
-
-DecimalText MidpointAbove(const FloatFormat& format, std::uint64_t magnitude)
-{
-    const OracleValue value = ValueOf(format, magnitude);
-    const std::string odd = std::to_string(2 * value.significand + 1);
-    const int power = value.power - 1;
-    if (power >= 0)
-        return { oracle::MultiplyByPower(odd, 2, power), 0 };
-    return { oracle::MultiplyByPower(odd, 5, -power), -power };
-}
-
-std::string Text(const std::string& sign, const DecimalText& decimal)
-{
-    return sign + decimal.digits + "e-" + std::to_string(decimal.scale);
-}
-
-// 10^-30 of the text's last unit: far below any gap of these formats, and lost in a double.
-constexpr int kNudgeDigits = 30;
-
-DecimalText NudgedUp(const DecimalText& decimal)
-{
-    return { decimal.digits + std::string(kNudgeDigits - 1, '0') + "1",
-        decimal.scale + kNudgeDigits };
-}
-
-DecimalText NudgedDown(const DecimalText& decimal)
-{
-    return { oracle::Decrement(decimal.digits) + std::string(kNudgeDigits, '9'),
-        decimal.scale + kNudgeDigits };
 }
 
 class SmallFormatSweep : public testing::TestWithParam<NamedFormat>
@@ -115,11 +59,11 @@ TEST_P(SmallFormatSweep, ShortestTextReadsBackWithinTheRoundingInterval)
         const DecimalDigits shortest = ShortestDecimalDigits(format, magnitude);
         const int power10 = shortest.exponent - static_cast<int>(shortest.digits.size()) + 1;
         const bool even = magnitude % 2 == 0;
-        const DecimalText below = MidpointAbove(format, magnitude - 1);
+        const oracle::DecimalText below = oracle::MidpointAbove(format, magnitude - 1);
         const int againstBelow = oracle::CompareDecimalWithBinary(
             shortest.digits, power10 + below.scale, below.digits, 0);
         EXPECT_TRUE(againstBelow > 0 || (even && againstBelow == 0)) << magnitude;
-        const DecimalText above = MidpointAbove(format, magnitude);
+        const oracle::DecimalText above = oracle::MidpointAbove(format, magnitude);
         const int againstAbove = oracle::CompareDecimalWithBinary(
             shortest.digits, power10 + above.scale, above.digits, 0);
         EXPECT_TRUE(againstAbove < 0 || (even && againstAbove == 0)) << magnitude;
@@ -134,11 +78,11 @@ TEST_P(SmallFormatSweep, MidpointsReadHalfToEvenAndNudgedToTheNearerNeighbour)
         const std::uint64_t upper = lower + 1;
         // Past the largest finite value the upper neighbour is the first value beyond it.
         const bool upperIsBeyond = upper == signBit || !IsFinite(format, upper);
-        const DecimalText midpoint = MidpointAbove(format, lower);
+        const oracle::DecimalText midpoint = oracle::MidpointAbove(format, lower);
         for (const auto& [sign, signText] :
             { std::pair { std::uint64_t { 0 }, "" }, std::pair { signBit, "-" } }) {
-            const auto expectReads = [&](const DecimalText& decimal, bool toUpper) {
-                const std::string text = Text(signText, decimal);
+            const auto expectReads = [&](const oracle::DecimalText& decimal, bool toUpper) {
+                const std::string text = oracle::Text(signText, decimal);
                 const FloatReading reading = ReadDecimalFloat(format, text);
                 if (toUpper && upperIsBeyond) {
                     EXPECT_EQ(reading.status, ReadStatus::BeyondLargestFinite) << text;
@@ -149,8 +93,8 @@ TEST_P(SmallFormatSweep, MidpointsReadHalfToEvenAndNudgedToTheNearerNeighbour)
                 EXPECT_EQ(reading.pattern, sign | (toUpper ? upper : lower)) << text;
             };
             expectReads(midpoint, lower % 2 != 0);
-            expectReads(NudgedUp(midpoint), true);
-            expectReads(NudgedDown(midpoint), false);
+            expectReads(oracle::NudgedUp(midpoint), true);
+            expectReads(oracle::NudgedDown(midpoint), false);
         }
     }
 }
@@ -163,7 +107,7 @@ TEST_P(SmallFormatSweep, ExactDecimalDigitsAndHexTextsHoldTheValue)
         if (!IsFinite(format, magnitude))
             continue;
         const DecimalDigits exact = ExactDecimalDigits(format, magnitude);
-        const OracleValue value = ValueOf(format, magnitude);
+        const oracle::OracleValue value = oracle::ValueOf(format, magnitude);
         const int power10 = exact.exponent - static_cast<int>(exact.digits.size()) + 1;
         EXPECT_EQ(oracle::CompareDecimalWithBinary(
                       exact.digits, power10, std::to_string(value.significand), value.power),
@@ -202,7 +146,7 @@ TEST(Binary16AgainstCompiler, ShortestTextsAndMidpointsConvertAlike)
         const auto converted = static_cast<_Float16>(std::strtod(text.c_str(), nullptr));
         EXPECT_EQ(std::bit_cast<std::uint16_t>(converted), magnitude) << text;
 
-        const std::string midpoint = Text("", MidpointAbove(kBinary16, magnitude));
+        const std::string midpoint = oracle::Text("", oracle::MidpointAbove(kBinary16, magnitude));
         const auto rounded = static_cast<_Float16>(std::strtod(midpoint.c_str(), nullptr));
         const FloatReading reading = ReadDecimalFloat(kBinary16, midpoint);
         const std::uint64_t expected

@@ -4,6 +4,8 @@
 // decimal digit strings, most significant first, with only the few operations the tests need.
 // Slow but plainly right, and fast enough for every pattern of the 16-bit formats.
 
+#include "logic/value/float_format.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -68,6 +70,62 @@ inline int CompareDecimalWithBinary(
     else
         decimal = MultiplyByPower(decimal, 2, -power2);
     return Compare(decimal, binary);
+}
+
+// The test's own reading of a magnitude's fields, apart from the code under test.
+struct OracleValue
+{
+    std::uint64_t significand; // in units of the last fraction bit
+    int power; // of the last fraction bit
+};
+
+inline OracleValue ValueOf(const FloatFormat& format, std::uint64_t magnitude)
+{
+    const std::uint64_t biased = magnitude >> format.fractionBits;
+    const std::uint64_t fraction = magnitude & ((std::uint64_t { 1 } << format.fractionBits) - 1);
+    const int bias = (1 << (format.exponentBits - 1)) - 1;
+    if (biased == 0)
+        return { fraction, 1 - bias - format.fractionBits };
+    return { fraction | std::uint64_t { 1 } << format.fractionBits,
+        static_cast<int>(biased) - bias - format.fractionBits };
+}
+
+// The value halfway from `magnitude` to the next larger one: the value plus half its last
+// bit, (2 * significand + 1) * 2^(power - 1), as digits * 10^-scale.
+struct DecimalText
+{
+    std::string digits;
+    int scale;
+};
+
+inline DecimalText MidpointAbove(const FloatFormat& format, std::uint64_t magnitude)
+{
+    const OracleValue value = ValueOf(format, magnitude);
+    const std::string odd = std::to_string(2 * value.significand + 1);
+    const int power = value.power - 1;
+    if (power >= 0)
+        return { MultiplyByPower(odd, 2, power), 0 };
+    return { MultiplyByPower(odd, 5, -power), -power };
+}
+
+inline std::string Text(const std::string& sign, const DecimalText& decimal)
+{
+    return sign + decimal.digits + "e-" + std::to_string(decimal.scale);
+}
+
+// 10^-30 of the text's last unit: far below any gap of these formats, and lost in a double.
+constexpr int kNudgeDigits = 30;
+
+inline DecimalText NudgedUp(const DecimalText& decimal)
+{
+    return { decimal.digits + std::string(kNudgeDigits - 1, '0') + "1",
+        decimal.scale + kNudgeDigits };
+}
+
+inline DecimalText NudgedDown(const DecimalText& decimal)
+{
+    return { Decrement(decimal.digits) + std::string(kNudgeDigits, '9'),
+        decimal.scale + kNudgeDigits };
 }
 
 } // namespace tallyvex::oracle
