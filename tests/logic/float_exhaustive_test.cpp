@@ -79,8 +79,8 @@ TEST_P(SmallFormatSweep, MidpointsReadHalfToEvenAndNudgedToTheNearerNeighbour)
         // Past the largest finite value the upper neighbour is the first value beyond it.
         const bool upperIsBeyond = upper == signBit || !IsFinite(format, upper);
         const oracle::DecimalText midpoint = oracle::MidpointAbove(format, lower);
-        for (const auto& [sign, signText] :
-            { std::pair { std::uint64_t { 0 }, "" }, std::pair { signBit, "-" } }) {
+        for (const std::uint64_t sign : { std::uint64_t { 0 }, signBit }) {
+            const std::string signText = sign != 0 ? "-" : "";
             const auto expectReads = [&](const oracle::DecimalText& decimal, bool toUpper) {
                 const std::string text = oracle::Text(signText, decimal);
                 const FloatReading reading = ReadDecimalFloat(format, text);

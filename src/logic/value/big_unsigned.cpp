@@ -14,7 +14,7 @@ int BigUnsigned::BitLength() const
 {
     if (limbs_.empty())
         return 0;
-    return static_cast<int>(limbs_.size() - 1) * 32 + std::bit_width(limbs_.back());
+    return static_cast<int>((limbs_.size() - 1) * 32 + std::bit_width(limbs_.back()));
 }
 
 void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
