@@ -290,6 +290,16 @@ TEST(FloatReadingsOfLongTexts, ReadEveryDigit)
     EXPECT_EQ(ReadDecimalFloat(kBinary16, tie).pattern, 0x0001u);
     const std::string one = "1" + std::string(10000, '0') + "e-10000";
     EXPECT_EQ(ReadDecimalFloat(kBinary16, one).pattern, 0x3C00u);
+    // A million digits: the last one, far past any that a midpoint needs, decides a tie.
+    const std::string longTie = "0x1.ffe" + std::string(1'000'000, '0');
+    EXPECT_EQ(ReadHexFloat(kBinary16, longTie + "p+15").status, ReadStatus::BeyondLargestFinite);
+    EXPECT_EQ(ReadHexFloat(kBinary16, longTie + "p+15").pattern, 0x7BFFu);
+    const std::string belowTie = "0x1.ffd" + std::string(1'000'000, 'f') + "p+15";
+    EXPECT_EQ(ReadHexFloat(kBinary16, belowTie).pattern, 0x7BFFu);
+    const std::string aboveHalf = "0.0000000298023223876953125" + std::string(1'000'000, '0') + "1";
+    EXPECT_EQ(ReadDecimalFloat(kBinary16, aboveHalf).pattern, 0x0001u);
+    const std::string wholeDigits = "65519" + std::string(1'000'000, '9') + "e-1000000";
+    EXPECT_EQ(ReadDecimalFloat(kBinary16, wholeDigits).pattern, 0x7BFFu);
     EXPECT_EQ(ReadDecimalFloat(kBinary16, "0x1.8p+1").status, ReadStatus::Invalid);
     EXPECT_EQ(ReadHexFloat(kBinary16, "10").status, ReadStatus::Invalid);
 }

@@ -117,19 +117,23 @@ bool TakeExponentPart(std::string_view text, char letter, std::int64_t& exponent
     return isLetter && TakeExponent(text.substr(1), exponent);
 }
 
-// The mantissa's digits in `base`, with the number of digits after the point; the text then
-// starts at the exponent letter, if any.
+// The mantissa's digits in `base`, times base^exponent; the text then starts at the exponent
+// letter, if any. Past `keptDigits` significant digits only whether any is non-zero matters: a
+// midpoint between two patterns has fewer digits, so a one in place of the rest puts the value
+// on the same side of every midpoint, and a text of a million digits reads in a moment.
 struct Mantissa
 {
     BigUnsigned digits;
-    std::int64_t fractionDigits = 0;
+    std::int64_t exponent = 0;
     bool any = false;
 };
 
-Mantissa TakeMantissa(std::string_view& text, std::uint32_t base)
+Mantissa TakeMantissa(std::string_view& text, std::uint32_t base, std::int64_t keptDigits)
 {
     Mantissa mantissa;
     bool afterPoint = false;
+    bool droppedNonZero = false;
+    std::int64_t significant = 0;
     while (!text.empty()) {
         const char c = text.front();
         const int digit = base == 16 ? HexDigitValue(c) : (IsDecimalDigit(c) ? c - '0' : -1);
@@ -137,13 +141,22 @@ Mantissa TakeMantissa(std::string_view& text, std::uint32_t base)
             afterPoint = true;
         } else if (digit >= 0) {
             mantissa.any = true;
-            mantissa.digits.MultiplyAdd(base, static_cast<std::uint32_t>(digit));
-            if (afterPoint)
-                ++mantissa.fractionDigits;
+            if (significant < keptDigits) {
+                mantissa.digits.MultiplyAdd(base, static_cast<std::uint32_t>(digit));
+                mantissa.exponent -= afterPoint ? 1 : 0;
+            } else {
+                droppedNonZero = droppedNonZero || digit != 0;
+                mantissa.exponent += afterPoint ? 0 : 1;
+            }
+            significant += mantissa.digits.IsZero() ? 0 : 1;
         } else {
             break;
         }
         text.remove_prefix(1);
+    }
+    if (droppedNonZero) {
+        mantissa.digits.MultiplyAdd(base, 1);
+        --mantissa.exponent;
     }
     return mantissa;
 }
@@ -181,12 +194,15 @@ FloatReading RoundDecimal(
 FloatReading ReadDecimalFloat(const FloatFormat& format, std::string_view text)
 {
     const bool negative = TakeSign(text);
-    Mantissa mantissa = TakeMantissa(text, 10);
+    // A midpoint has at most the digits of (2^(fraction bits + 2)) * 5^(1 - least power);
+    // 0.7 > log10(5) and 0.31 > log10(2).
+    const std::int64_t keptDigits
+        = (format.fractionBits + 2) * 31 / 100 + (1 - format.LeastPower()) * 7 / 10 + 3;
+    Mantissa mantissa = TakeMantissa(text, 10, keptDigits);
     std::int64_t exponent = 0;
     if (!mantissa.any || !TakeExponentPart(text, 'e', exponent))
         return { ReadStatus::Invalid, 0 };
-    return RoundDecimal(
-        format, negative, std::move(mantissa.digits), exponent - mantissa.fractionDigits);
+    return RoundDecimal(format, negative, std::move(mantissa.digits), exponent + mantissa.exponent);
 }
 
 FloatReading ReadHexFloat(const FloatFormat& format, std::string_view text)
@@ -195,14 +211,15 @@ FloatReading ReadHexFloat(const FloatFormat& format, std::string_view text)
     if (text.size() < 2 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
         return { ReadStatus::Invalid, 0 };
     text.remove_prefix(2);
-    Mantissa mantissa = TakeMantissa(text, 16);
+    // A midpoint has at most fraction bits + 2 significant bits; the first digit may hold one.
+    Mantissa mantissa = TakeMantissa(text, 16, (format.fractionBits + 12) / 4);
     std::int64_t exponent = 0;
     if (!mantissa.any || !TakeExponentPart(text, 'p', exponent))
         return { ReadStatus::Invalid, 0 };
     if (mantissa.digits.IsZero())
         return Zero(format, negative);
     // value = digits * 2^power, in [2^(bits-1+power), 2^(bits+power)).
-    const std::int64_t power = exponent - 4 * mantissa.fractionDigits;
+    const std::int64_t power = exponent + 4 * mantissa.exponent;
     const int bits = mantissa.digits.BitLength();
     if (bits + power <= format.LeastPower() - 1)
         return Zero(format, negative);
