@@ -63,6 +63,8 @@ struct FloatFormat
             && fractionBits >= 0 && totalBits == 1 + exponentBits + fractionBits
             && (special != SpecialValues::FiniteWithNaN || exponentBits + fractionBits >= 2);
     }
+
+    friend constexpr bool operator==(const FloatFormat&, const FloatFormat&) = default;
 };
 
 inline constexpr FloatFormat kBinary16 { 16, 5, 10, SpecialValues::Ieee };

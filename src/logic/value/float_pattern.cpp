@@ -77,4 +77,27 @@ std::optional<int> UlpExponent(const FloatFormat& format, std::uint64_t pattern)
     return value->exponent;
 }
 
+std::optional<std::uint64_t> InfinityOf(const FloatFormat& format)
+{
+    if (format.special != SpecialValues::Ieee)
+        return std::nullopt;
+    return format.LargestFinite() + 1;
+}
+
+std::optional<std::uint64_t> QuietNaNOf(const FloatFormat& format)
+{
+    switch (format.special) {
+    case SpecialValues::Ieee:
+        // Without a fraction an IEEE format's all-ones exponent holds the infinities alone.
+        if (format.fractionBits == 0)
+            return std::nullopt;
+        return format.LargestFinite() + 1 + (std::uint64_t { 1 } << (format.fractionBits - 1));
+    case SpecialValues::FiniteWithNaN:
+        return format.MagnitudeMask();
+    case SpecialValues::FiniteOnly:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace tallyvex

@@ -44,4 +44,11 @@ std::uint64_t NextDown(const FloatFormat& format, std::uint64_t pattern);
 // larger magnitude; nothing for an infinity or NaN.
 std::optional<int> UlpExponent(const FloatFormat& format, std::uint64_t pattern);
 
+// The format's positive infinity; nothing where it has none.
+std::optional<std::uint64_t> InfinityOf(const FloatFormat& format);
+
+// The positive NaN a text "nan" stands for: IEEE's quiet NaN without payload, or the one NaN of
+// a format with one a sign; nothing where the format has none.
+std::optional<std::uint64_t> QuietNaNOf(const FloatFormat& format);
+
 } // namespace tallyvex

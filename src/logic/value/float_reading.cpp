@@ -1,6 +1,10 @@
 #include "logic/value/float_reading.h"
 
+#include "logic/charset/ascii.h"
+#include "logic/value/float_pattern.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace tallyvex {
 
@@ -231,6 +235,22 @@ FloatReading ReadHexFloat(const FloatFormat& format, std::string_view text)
     else
         denominator.ShiftLeft(static_cast<int>(-power));
     return RoundQuotient(format, negative, std::move(mantissa.digits), std::move(denominator));
+}
+
+FloatReading ReadFloatWord(const FloatFormat& format, std::string_view text)
+{
+    const bool negative = TakeSign(text);
+    const std::uint64_t sign = negative ? format.SignBit() : 0;
+    const auto is = [text](std::string_view word) { return EqualIgnoringAsciiCase(text, word); };
+    if (is("inf") || is("infinity")) {
+        if (const std::optional<std::uint64_t> infinity = InfinityOf(format))
+            return { ReadStatus::Valid, *infinity | sign };
+        return Beyond(format, negative);
+    }
+    const std::optional<std::uint64_t> nan = QuietNaNOf(format);
+    if (is("nan") && nan)
+        return { ReadStatus::Valid, *nan | sign };
+    return { ReadStatus::Invalid, 0 };
 }
 
 } // namespace tallyvex

@@ -38,6 +38,12 @@ FloatReading ReadDecimalFloat(const FloatFormat& format, std::string_view text);
 // binary exponent after p or P ("0x1.8p+1", "-0X.Cp-3", "0x1F"), the whole text.
 FloatReading ReadHexFloat(const FloatFormat& format, std::string_view text);
 
+// Reads an optional sign and "inf", "infinity" or "nan" in any case, the whole text: the
+// format's infinity, or where it has none its largest finite value with the status
+// BeyondLargestFinite; the format's NaN (QuietNaNOf), with the sign, or Invalid where it has
+// none, as for any other text.
+FloatReading ReadFloatWord(const FloatFormat& format, std::string_view text);
+
 // The pattern nearest to digits * 10^exponent10, as ReadDecimalFloat rounds it.
 FloatReading RoundDecimal(
     const FloatFormat& format, bool negative, BigUnsigned digits, std::int64_t exponent10);

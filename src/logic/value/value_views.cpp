@@ -55,11 +55,22 @@ template <typename L> std::string AsciiCodes(typename L::Value value)
 
 template <typename L> std::string FloatViewText(typename L::Value value)
 {
-    const auto number = std::bit_cast<typename L::Format::Float>(value);
-    if constexpr (L::bits == BitsPerDword)
-        return SingleToText<typename L::Format>(number);
+    using Format = typename L::Format;
+    if constexpr (Format::format == kBinary32)
+        return SingleToText<Format>(std::bit_cast<typename Format::Float>(value));
+    else if constexpr (Format::format == kBinary64)
+        return DoubleToText(std::bit_cast<typename Format::Float>(value));
     else
-        return DoubleToText(number);
+        return FloatPatternText(Format::format, value);
+}
+
+std::string FloatViewText(const FloatFormat& format, std::uint64_t pattern)
+{
+    if (format == kBinary32)
+        return FloatViewText<Layout32>(static_cast<Layout32::Value>(pattern));
+    if (format == kBinary64)
+        return FloatViewText<Layout64>(pattern);
+    return FloatPatternText(format, pattern);
 }
 
 template <typename L> std::string ViewCodes(typename L::Value value, View view, DisplayMode mode)
