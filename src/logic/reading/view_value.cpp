@@ -46,7 +46,7 @@ CommandLineValueOf<typename Format::Bits> ReadFloatView(std::u32string_view text
         codes += static_cast<char>(c);
     }
     const Bits pattern = StringToFloatBits<Format>(codes);
-    // Either zero reads as a zero text wrote it.
+    // A zero of either sign is read only from a text that writes a zero.
     if ((pattern & ~Format::signBit) == 0 && !WritesZero(WithoutBlanks(codes)))
         return unreadable;
     return { pattern, {} };
