@@ -69,10 +69,14 @@ TEST(BitDetails, TellTheRoleInTheDoubleAndTheByteWordAndDwordOfA64BitValue)
         EXPECT_EQ(BitDetails<Binary64>(c.bit), c.text) << c.bit;
 }
 
-TEST(NumberDetails, ByteInBinaryOctalAndAsItsCharacterNamedWhereItShowsNone)
+TEST(NumberDetails, ByteInBinaryOctalAsFp8AndAsItsCharacterNamedWhereItShowsNone)
 {
-    EXPECT_EQ(ByteDetails(0x41, "A"), "Binary: 0100 0001\nOctal: 101\nCharacter: A\n");
-    EXPECT_EQ(ByteDetails(0xFF, "ÿ"), "Binary: 1111 1111\nOctal: 377\nCharacter: ÿ\n");
+    EXPECT_EQ(ByteDetails(0x41, "A"),
+        "Binary: 0100 0001\nOctal: 101\nfp8 E4M3 (OCP): 2.25\nfp8 E5M2 (OCP): 2.5\n"
+        "Character: A\n");
+    EXPECT_EQ(ByteDetails(0xFF, "ÿ"),
+        "Binary: 1111 1111\nOctal: 377\nfp8 E4M3 (OCP): -NAN\nfp8 E5M2 (OCP): -NAN\n"
+        "Character: ÿ\n");
     // The characters as the field shows them; the line ends with the name.
     const struct
     {

@@ -1,6 +1,7 @@
 #include "logic/c_locale.h"
 #include "logic/details/exact_decimal.h"
 #include "logic/details/float_details.h"
+#include "logic/value/float_format.h"
 
 #include <algorithm>
 #include <bit>
@@ -316,6 +317,52 @@ TEST(FloatDetails, WordsReadAsHalfAndAsBfloat16)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WordFloatDetails(c.word), c.text) << c.name;
+}
+
+TEST(FloatDetails, BytesReadAsTheTwoOcp8BitFloats)
+{
+    const struct
+    {
+        const char* name;
+        std::uint8_t byte;
+        const char* e4m3;
+        const char* e5m2;
+    } cases[] = {
+        { "E4M3's one NaN, E5M2's NaN", 0x7F, "NAN", "NAN" },
+        { "both NaNs negative", 0xFF, "-NAN", "-NAN" },
+        { "E4M3's largest, 448", 0x7E, "448", "NAN" },
+        { "E5M2's infinity is an E4M3 number", 0x7C, "384", "INF" },
+        { "E5M2's minus infinity", 0xFC, "-384", "-INF" },
+        { "E4M3's all-ones exponent holds numbers", 0x78, "256", "32768" },
+        { "smallest subnormals", 0x01, "0.001953125, subnormal", "1.52587890625E-05, subnormal" },
+        { "largest E4M3 subnormal, an E5M2 normal", 0x07, "0.013671875, subnormal",
+            "0.0001068115234375" },
+        { "smallest E4M3 normal", 0x08, "0.015625", "0.0001220703125" },
+        { "negative zero", 0x80, "-0", "-0" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ByteFloatDetails(c.byte),
+            "fp8 E4M3 (OCP): " + std::string(c.e4m3) + "\nfp8 E5M2 (OCP): " + c.e5m2 + "\n")
+            << c.name;
+}
+
+// Formats without infinities end at their largest finite value, which has no next above, and
+// E4M3's one NaN has no payload or quiet bit.
+TEST(FloatDetails, ReadTheSpecialValueRuleOfTheFormat)
+{
+    EXPECT_EQ(FloatDetails(kFp8E4M3, 0x7E),
+        "Class: normal\nSign: 0 (positive)\nExponent: 15 − 7 = 8\nFraction: 0x6\n"
+        "Exact value: 448\nHex float (C form): 0x1.Cp+8\nNext below: 420\nOne ulp: 32 (2^5)\n");
+    EXPECT_EQ(FloatDetails(kFp8E4M3, 0xFF),
+        "Class: NaN\nSign: 1 (negative)\nExponent: 15 (all ones)\nFraction: 0x7\n");
+    EXPECT_EQ(FloatDetails(kFp6E2M3, 0x1F),
+        "Class: normal\nSign: 0 (positive)\nExponent: 3 − 1 = 2\nFraction: 0x7\n"
+        "Exact value: 7.5\nHex float (C form): 0x1.Ep+2\nNext below: 7\n"
+        "One ulp: 0.5 (2^-1)\n");
+    EXPECT_EQ(FloatDetails(kFp6E2M3, 0x21),
+        "Class: subnormal\nSign: 1 (negative)\nExponent: 0, read as 1 − 1 = 0\n"
+        "Fraction: 0x1\nExact value: -0.125\nHex float (C form): -0x0.2p+0\n"
+        "Next below: -0.2; next above: -0\nOne ulp: 0.1 (2^-3)\n");
 }
 
 } // namespace

@@ -42,7 +42,7 @@ template <typename Format> std::string Hex(typename Format::Bits value)
     std::string text = "0x";
     for (int shift = Format::totalBits - 4; shift >= 0; shift -= 4)
         text += digits[value >> shift & 0xF];
-    return text + std::string(FormatNames<Format>::cPatternSuffix);
+    return text + std::string(FormatNames<Format>.cPatternSuffix);
 }
 
 // The checks both languages compile; `cplusplus` adds those only C++ can write.

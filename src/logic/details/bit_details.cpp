@@ -1,5 +1,6 @@
 #include "logic/details/bit_details.h"
 
+#include "logic/value/format_names.h"
 #include "logic/value/value_layout.h"
 
 #include <cstdint>
@@ -8,10 +9,6 @@
 namespace tallyvex {
 
 namespace {
-
-// What the role line calls the number the bits make: the float view's name for it.
-template <typename Format> constexpr std::string_view FloatName = "Float";
-template <> constexpr std::string_view FloatName<Binary64> = "Double";
 
 // Two words are the high and the low one; more are counted from the low one.
 std::string WordName(int word, int words)
@@ -37,7 +34,8 @@ template <typename Format> std::string BitDetails(int bit)
     std::string text = "Bit " + std::to_string(bit) + "\n";
     text += "Weight: 2^" + std::to_string(bit) + " = " + std::to_string(std::uint64_t { 1 } << bit)
         + "\n";
-    text += std::string(FloatName<Format>) + ": ";
+    // The role line calls the number the bits make by the float view's name for it.
+    text += std::string(FormatNames<Format>.caption) + ": ";
     if (bit == Shape::topBit)
         text += "the sign\n";
     else if (bit >= Format::fractionBits)

@@ -3,14 +3,17 @@
 #include "logic/charset/ascii.h"
 #include "logic/details/exact_decimal.h"
 #include "logic/value/field_texts.h"
+#include "logic/value/float_pattern.h"
+#include "logic/value/float_reading.h"
+#include "logic/value/float_text.h"
+#include "logic/value/format_names.h"
 #include "logic/value/value_layout.h"
 #include "logic/value/value_views.h"
 
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
-#include <limits>
+#include <span>
 
 namespace tallyvex {
 
@@ -19,24 +22,30 @@ namespace {
 // Typographic minus, as in "128 − 127 = 1".
 constexpr const char* Minus = "\u2212";
 
-// A figure as the float field of its format writes it: a single with 15 significant digits,
-// which are right as written (the shortest text that reads back as the single is not its
-// value: 3e-45 for 2.8e-45), a double with the shortest digits that read back as it; negative
-// zero keeps its sign here.
-template <typename Format> std::string FieldText(typename Format::Float value)
+// The formats a word's and a byte's hover read their bits in, each on a line of its own.
+constexpr std::array kWordReadings { kBinary16, kBfloat16 };
+constexpr std::array kByteReadings { kFp8E4M3, kFp8E5M2 };
+
+// C's form through the C++ type where the format has one, as a compiler writes it.
+template <typename Format> std::string CppHexFloat(std::uint64_t pattern)
 {
-    return FloatFieldText<Format>(std::bit_cast<typename Format::Bits>(value));
+    std::array<char, 32> text {};
+    const auto value
+        = std::bit_cast<typename Format::Float>(static_cast<typename Format::Bits>(pattern));
+    return std::string(text.data(),
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex).ptr);
 }
 
 // C's form, the one a compiler and the float field read exactly: the exponent letter p and the
 // power of two after it follow C; the hex digits are upper case as in every hex text here.
-template <typename Float> std::string HexFloat(Float value)
+std::string HexFloat(const FloatFormat& format, std::uint64_t pattern)
 {
-    std::array<char, 32> text {};
-    const auto end
-        = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex).ptr;
-    std::string digits(text.data(), end);
+    std::string digits = format == kBinary32 ? CppHexFloat<Binary32>(pattern)
+        : format == kBinary64                ? CppHexFloat<Binary64>(pattern)
+                                             : HexFloatText(format, pattern);
     const bool negative = digits.front() == '-';
+    if (digits.starts_with(negative ? "-0x" : "0x"))
+        digits.erase(negative ? 1 : 0, 2);
     for (char& digit : digits) {
         if (digit == 'p')
             break;
@@ -50,109 +59,146 @@ std::string SignedNumber(int value)
     return value < 0 ? Minus + std::to_string(-value) : std::to_string(value);
 }
 
-template <typename Format>
-std::string ClassOf(typename Format::Bits biased, typename Format::Bits fraction)
+bool IsSpecial(FloatClass kind)
 {
-    if (biased == 0)
-        return fraction == 0 ? "zero" : "subnormal";
-    if (biased == Format::exponentAllOnes)
-        return fraction == 0                     ? "infinity"
-            : (fraction & Format::quietBit) != 0 ? "quiet NaN"
-                                                 : "signalling NaN";
-    return "normal";
+    return kind == FloatClass::Infinity || kind == FloatClass::NaN;
 }
 
-template <typename Format>
-std::string ExponentLine(typename Format::Bits biased, typename Format::Bits fraction)
+// The fields of a pattern of the format.
+struct Fields
 {
-    const std::string field = std::to_string(biased);
-    if (biased == Format::exponentAllOnes)
+    std::uint64_t biased;
+    std::uint64_t fraction;
+};
+
+Fields FieldsIn(const FloatFormat& format, std::uint64_t pattern)
+{
+    return { (pattern & format.MagnitudeMask()) >> format.fractionBits,
+        pattern & format.FractionMask() };
+}
+
+// The fraction's top bit, set in a quiet NaN of an IEEE format.
+std::uint64_t QuietBit(const FloatFormat& format)
+{
+    return format.fractionBits > 0 ? std::uint64_t { 1 } << (format.fractionBits - 1) : 0;
+}
+
+std::string ClassOf(const FloatFormat& format, FloatClass kind, std::uint64_t fraction)
+{
+    switch (kind) {
+    case FloatClass::Zero:
+        return "zero";
+    case FloatClass::Subnormal:
+        return "subnormal";
+    case FloatClass::Normal:
+        return "normal";
+    case FloatClass::Infinity:
+        return "infinity";
+    case FloatClass::NaN:
+        // A format with one NaN a sign has no quiet and signalling ones.
+        if (format.special != SpecialValues::Ieee)
+            return "NaN";
+        return (fraction & QuietBit(format)) != 0 ? "quiet NaN" : "signalling NaN";
+    }
+    return {};
+}
+
+std::string ExponentLine(const FloatFormat& format, FloatClass kind, Fields fields)
+{
+    const std::string field = std::to_string(fields.biased);
+    if (IsSpecial(kind))
         return "Exponent: " + field + " (all ones)\n";
-    if (biased == 0 && fraction == 0)
+    if (kind == FloatClass::Zero)
         return "Exponent: 0\n";
     // Subnormals share the exponent of the smallest normals.
-    const int exponent = biased == 0 ? 1 : static_cast<int>(biased);
+    const int exponent = fields.biased == 0 ? 1 : static_cast<int>(fields.biased);
     const std::string sum = std::to_string(exponent) + " " + Minus + " "
-        + std::to_string(Format::bias) + " = " + SignedNumber(exponent - Format::bias);
-    return biased == 0 ? "Exponent: 0, read as " + sum + "\n" : "Exponent: " + sum + "\n";
+        + std::to_string(format.Bias()) + " = " + SignedNumber(exponent - format.Bias());
+    return fields.biased == 0 ? "Exponent: 0, read as " + sum + "\n" : "Exponent: " + sum + "\n";
 }
 
-template <typename Format> std::string NeighboursLine(typename Format::Float value)
+// The neighbours as the format's float field writes numbers; none beyond an end of the
+// format, its infinities or, where it has none, its largest finite values.
+std::string NeighboursLine(const FloatFormat& format, std::uint64_t pattern)
 {
-    constexpr auto infinity = std::numeric_limits<typename Format::Float>::infinity();
-    const std::string below = "Next below: " + FieldText<Format>(std::nextafter(value, -infinity));
-    const std::string above = "next above: " + FieldText<Format>(std::nextafter(value, infinity));
-    if (value == infinity)
-        return below + "\n";
-    if (value == -infinity)
-        return "N" + above.substr(1) + "\n";
-    return below + "; " + above + "\n";
+    const std::uint64_t below = NextDown(format, pattern);
+    const std::uint64_t above = NextUp(format, pattern);
+    std::string line;
+    if (below != pattern)
+        line = "Next below: " + FloatFieldText(format, below);
+    if (above != pattern)
+        line += (line.empty() ? "Next above: " : "; next above: ") + FloatFieldText(format, above);
+    return line + "\n";
 }
 
 // The gap from the value's magnitude to the next larger one, or for the largest finite float
-// to the next smaller one: 2 to the power of the last fraction bit's weight.
-template <typename Format> std::string UlpLine(typename Format::Bits biased)
+// to the next smaller one: 2 to the power of the last fraction bit's weight, a value of the
+// format itself.
+std::string UlpLine(const FloatFormat& format, int power)
 {
-    const int power = LastFractionBitPower<Format>(biased);
-    return "One ulp: " + FieldText<Format>(std::ldexp(typename Format::Float { 1 }, power)) + " (2^"
-        + std::to_string(power) + ")\n";
+    const std::uint64_t ulp = ReadHexFloat(format, "0x1p" + std::to_string(power)).pattern;
+    return "One ulp: " + FloatFieldText(format, ulp) + " (2^" + std::to_string(power) + ")\n";
 }
 
 // The fraction field in hex, as many digits as its bits take.
-template <typename Format> std::string FractionHex(typename Format::Bits fraction)
+std::string FractionHex(const FloatFormat& format, std::uint64_t fraction)
 {
-    return "0x" + DecToHex(static_cast<std::int64_t>(fraction), (Format::fractionBits + 3) / 4);
+    return "0x" + DecToHex(static_cast<std::int64_t>(fraction), (format.fractionBits + 3) / 4);
 }
 
-// A half or bfloat16 is subnormal by its own exponent field, not by the single it widens to.
-std::string Reading(float value, bool subnormal)
+// A pattern's exact value, or the float field's name of a special value; a subnormal is one by
+// its own format's exponent field.
+std::string Reading(const FloatFormat& format, std::uint64_t pattern)
 {
-    if (!std::isfinite(value))
-        return FieldText<Binary32>(value);
-    return subnormal ? ExactDecimal<Binary32>(value) + ", subnormal"
-                     : ExactDecimal<Binary32>(value);
+    const FloatClass kind = Classify(format, pattern).kind;
+    if (IsSpecial(kind))
+        return FloatViewText(format, pattern);
+    const std::string exact = ExactDecimal(format, pattern);
+    return kind == FloatClass::Subnormal ? exact + ", subnormal" : exact;
 }
 
-float HalfValue(std::uint16_t half)
+// A line for each format that the pattern is read in.
+std::string Readings(std::span<const FloatFormat> formats, std::uint64_t pattern)
 {
-    const bool negative = (half & 0x8000u) != 0;
-    const int biased = half >> 10 & 0x1F;
-    const int fraction = half & 0x3FF;
-    float magnitude;
-    if (biased == 0x1F)
-        magnitude = fraction == 0 ? std::numeric_limits<float>::infinity()
-                                  : std::numeric_limits<float>::quiet_NaN();
-    else if (biased == 0)
-        magnitude = std::ldexp(static_cast<float>(fraction), -24);
-    else
-        magnitude = std::ldexp(static_cast<float>(fraction | 0x400), biased - 25);
-    return negative ? -magnitude : magnitude;
+    std::string text;
+    for (const FloatFormat& format : formats)
+        text += std::string(NamesOf(format).caption) + ": " + Reading(format, pattern) + "\n";
+    return text;
 }
 
 } // namespace
 
-template <typename Format> std::string FloatDetails(typename Format::Bits bits)
+std::string FloatDetails(const FloatFormat& format, std::uint64_t pattern)
 {
-    const auto value = std::bit_cast<typename Format::Float>(bits);
-    const auto [negative, biased, fraction] = FieldsOf<Format>(bits);
-    std::string text = "Class: " + ClassOf<Format>(biased, fraction) + "\n";
+    pattern &= format.SignBit() | format.MagnitudeMask();
+    const auto [kind, negative] = Classify(format, pattern);
+    const Fields fields = FieldsIn(format, pattern);
+    std::string text = "Class: " + ClassOf(format, kind, fields.fraction) + "\n";
     text += negative ? "Sign: 1 (negative)\n" : "Sign: 0 (positive)\n";
-    text += ExponentLine<Format>(biased, fraction);
-    text += "Fraction: " + FractionHex<Format>(fraction) + "\n";
-    if (std::isnan(value)) {
-        text += "Payload: " + FractionHex<Format>(fraction & (Format::quietBit - 1))
-            + ", quiet bit "
-            + ((fraction & Format::quietBit) != 0 ? "1 (quiet)\n" : "0 (signalling)\n");
+    text += ExponentLine(format, kind, fields);
+    text += "Fraction: " + FractionHex(format, fields.fraction) + "\n";
+    if (kind == FloatClass::NaN) {
+        if (format.special == SpecialValues::Ieee) {
+            const std::uint64_t quietBit = QuietBit(format);
+            text += "Payload: " + FractionHex(format, fields.fraction & (quietBit - 1))
+                + ", quiet bit "
+                + ((fields.fraction & quietBit) != 0 ? "1 (quiet)\n" : "0 (signalling)\n");
+        }
         return text;
     }
-    if (std::isfinite(value)) {
-        text += "Exact value: " + ExactDecimal<Format>(value) + "\n";
-        text += "Hex float (C form): " + HexFloat(value) + "\n";
+    if (kind != FloatClass::Infinity) {
+        text += "Exact value: " + ExactDecimal(format, pattern) + "\n";
+        text += "Hex float (C form): " + HexFloat(format, pattern) + "\n";
     }
-    text += NeighboursLine<Format>(value);
-    if (std::isfinite(value))
-        text += UlpLine<Format>(biased);
+    text += NeighboursLine(format, pattern);
+    if (const std::optional<int> power = UlpExponent(format, pattern))
+        text += UlpLine(format, *power);
     return text;
+}
+
+template <typename Format> std::string FloatDetails(typename Format::Bits bits)
+{
+    return FloatDetails(Format::format, bits);
 }
 
 // Written for every layout of the list.
@@ -160,17 +206,16 @@ template <typename Format> std::string FloatDetails(typename Format::Bits bits)
     template std::string FloatDetails<L::Format>(L::Value);
 TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_FLOAT_DETAILS)
 #undef TALLYVEX_INSTANTIATE_FLOAT_DETAILS
+template std::string FloatDetails<Binary16>(Binary16::Bits);
 
 std::string WordFloatDetails(std::uint16_t word)
 {
-    const auto isSubnormal = [word](int exponentBits) {
-        const int fractionBits = 15 - exponentBits;
-        return (word >> fractionBits & ((1 << exponentBits) - 1)) == 0
-            && (word & ((1 << fractionBits) - 1)) != 0;
-    };
-    return "Half (binary16): " + Reading(HalfValue(word), isSubnormal(5)) + "\n" + "bfloat16: "
-        + Reading(std::bit_cast<float>(static_cast<std::uint32_t>(word) << 16), isSubnormal(8))
-        + "\n";
+    return Readings(kWordReadings, word);
+}
+
+std::string ByteFloatDetails(std::uint8_t byte)
+{
+    return Readings(kByteReadings, byte);
 }
 
 } // namespace tallyvex

@@ -1,6 +1,7 @@
 #include "logic/details/number_details.h"
 
 #include "logic/charset/utf8_text.h"
+#include "logic/details/float_details.h"
 #include "logic/value/display_mode.h"
 #include "logic/value/field_texts.h"
 #include "logic/value/value_layout.h"
@@ -75,6 +76,7 @@ std::string ByteDetails(std::uint8_t byte, std::string_view character)
 {
     std::string text = "Binary: " + BinaryDigits(byte, BitsPerByte) + "\n";
     text += "Octal: " + InBase(byte, 8) + "\n";
+    text += ByteFloatDetails(byte);
     text += "Character: " + CharacterLine(byte, character) + "\n";
     return text;
 }

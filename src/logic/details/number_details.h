@@ -12,9 +12,10 @@
 
 namespace tallyvex {
 
-// The byte in binary and octal, and as the character the field shows for it (UTF-8, given by
-// the caller since the character set belongs to the window), named where it shows as a picture
-// or as nothing: "␉ (HT, tab)", "space", "⸗ (soft hyphen)", "(unassigned in Windows-1252)".
+// The byte in binary and octal, as the OCP 8-bit floats E4M3 and E5M2, and as the character the
+// field shows for it (UTF-8, given by the caller since the character set belongs to the window),
+// named where it shows as a picture or as nothing: "␉ (HT, tab)", "space", "⸗ (soft hyphen)",
+// "(unassigned in Windows-1252)".
 std::string ByteDetails(std::uint8_t byte, std::string_view character);
 
 // The value in the display modes other than `mode`, in octal, and in binary in groups of four.

@@ -5,6 +5,7 @@
 #include "logic/reading/blanks_and_digits.h"
 #include "logic/reading/field_readers.h"
 #include "logic/value/field_texts.h"
+#include "logic/value/float_reading.h"
 #include "logic/value/format_names.h"
 #include "logic/value/value_layout.h"
 
@@ -138,25 +139,51 @@ bool IsFloatWord(std::string_view text)
     return EqualIgnoringAsciiCase(text, "inf") || EqualIgnoringAsciiCase(text, "nan");
 }
 
+Error BeyondRange(const FormatNaming& names)
+{
+    return { "is beyond the range of a " + std::string(names.longName) };
+}
+
+// The same for a format that no C++ type holds, read from its description: a text beyond its
+// largest finite value, "inf" where it has no infinity, is refused; "nan" where it has no NaN
+// is no VALUE of it.
+template <typename Format>
+CommandLineValueOf<typename Format::Bits> ReadDescribedFloat(char sign, std::string_view number)
+{
+    const FloatFormat& format = Format::format;
+    FloatReading reading = ReadFloatWord(format, number);
+    if (reading.status == ReadStatus::Invalid)
+        reading = ReadDecimalFloat(format, number);
+    if (reading.status == ReadStatus::BeyondLargestFinite)
+        return BeyondRange(FormatNames<Format>);
+    if (reading.status == ReadStatus::Invalid)
+        return Error { "is not a VALUE" };
+    const std::uint64_t negative = sign == '-' ? format.SignBit() : 0;
+    return { static_cast<typename Format::Bits>(reading.pattern | negative), {} };
+}
+
 // The nearest float, as a C compiler reads the literal: one too small for a subnormal is 0.
 template <typename Format>
 CommandLineValueOf<typename Format::Bits> ReadFloat(char sign, std::string_view number)
 {
-    using Float = typename Format::Float;
-    Float value = 0;
-    const char* const end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data(), end, value);
-    if (error == std::errc::result_out_of_range) {
-        if (!IsBelowOne(number, std::chars_format::general))
-            return Error { "is beyond the range of a "
-                + std::string(FormatNames<Format>::longName) };
-        value = 0;
-    } else if (error != std::errc {} || stop != end) {
-        return Error { "is not a VALUE" };
+    if constexpr (!HasCppFloat<Format>) {
+        return ReadDescribedFloat<Format>(sign, number);
+    } else {
+        using Float = typename Format::Float;
+        Float value = 0;
+        const char* const end = number.data() + number.size();
+        const auto [stop, error] = std::from_chars(number.data(), end, value);
+        if (error == std::errc::result_out_of_range) {
+            if (!IsBelowOne(number, std::chars_format::general))
+                return BeyondRange(FormatNames<Format>);
+            value = 0;
+        } else if (error != std::errc {} || stop != end) {
+            return Error { "is not a VALUE" };
+        }
+        // The sign of a NaN is not promised by every library, so it is always set here.
+        value = std::copysign(value, sign == '-' ? Float { -1 } : Float { 1 });
+        return { std::bit_cast<typename Format::Bits>(value), {} };
     }
-    // The sign of a NaN is not promised by every library, so it is always set here.
-    value = std::copysign(value, sign == '-' ? Float { -1 } : Float { 1 });
-    return { std::bit_cast<typename Format::Bits>(value), {} };
 }
 
 // "1E5" is both the hex 0x1E5 and the float 1.0E5.
@@ -374,5 +401,7 @@ CommandLineValueOf<typename Format::Bits> ReadCommandLineValue(
         std::u32string_view, std::optional<DisplayMode>);
 TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_COMMAND_LINE_VALUE)
 #undef TALLYVEX_INSTANTIATE_COMMAND_LINE_VALUE
+template CommandLineValueOf<Binary16::Bits> ReadCommandLineValue<Binary16>(
+    std::u32string_view, std::optional<DisplayMode>);
 
 } // namespace tallyvex

@@ -3,10 +3,12 @@
 #include "logic/charset/ascii.h"
 #include "logic/contract/key_codes.h"
 #include "logic/reading/blanks_and_digits.h"
+#include "logic/value/float_reading.h"
 #include "logic/value/value_layout.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -289,11 +291,33 @@ template <typename Format> typename Format::Float StringToFloat(std::string_view
     return value;
 }
 
+std::uint64_t StringToFloatBits(const FloatFormat& format, std::string_view text)
+{
+    const std::optional<std::string_view> written = WithoutPlus(WithoutBlanks(text));
+    if (!written || written->empty())
+        return 0;
+    const std::string_view number = WithoutUnfinishedExponent(*written);
+    FloatReading reading = ReadFloatWord(format, number);
+    if (reading.status == ReadStatus::Invalid)
+        reading = ReadDecimalFloat(format, number);
+    return reading.status == ReadStatus::Valid ? reading.pattern : 0;
+}
+
+template <typename Format> typename Format::Bits StringToFloatBits(std::string_view text)
+{
+    if constexpr (HasCppFloat<Format>)
+        return std::bit_cast<typename Format::Bits>(StringToFloat<Format>(text));
+    else
+        return static_cast<typename Format::Bits>(StringToFloatBits(Format::format, text));
+}
+
 // Written for every layout of the list.
 #define TALLYVEX_INSTANTIATE_FLOAT_FIELD(L)                                                        \
-    template L::Format::Float StringToFloat<L::Format>(std::string_view);
+    template L::Format::Float StringToFloat<L::Format>(std::string_view);                          \
+    template L::Value StringToFloatBits<L::Format>(std::string_view);
 TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_FLOAT_FIELD)
 #undef TALLYVEX_INSTANTIATE_FLOAT_FIELD
+template Binary16::Bits StringToFloatBits<Binary16>(std::string_view);
 
 std::int16_t FilterKey(std::int16_t KeyAscii, KeyClass keys)
 {

@@ -4,6 +4,7 @@
 // Pure functions: no window, no locale, no exceptions; any text of any length is safe input.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/float_format.h"
 #include "logic/value/value_layout.h"
 
 #include <charconv>
@@ -67,6 +68,16 @@ bool IsBelowOne(std::string_view number, std::chars_format format);
 // while its exponent is being typed. An empty text, a text that is not entirely one number
 // (a lone sign, "+-1"), or a magnitude beyond the format's range reads 0.
 template <typename Format> typename Format::Float StringToFloat(std::string_view text);
+
+// The same as the pattern of any `format` (IEEE, or with a single NaN, or finite only), read
+// from its description, correctly rounded: "INF" reads 0 where the format has no infinity and
+// "NAN" where it has no NaN, as a magnitude beyond its range does.
+std::uint64_t StringToFloatBits(const FloatFormat& format, std::string_view text);
+
+// The same as the pattern of `Format` (read for Binary16, Binary32 and Binary64): through
+// StringToFloat for a format of a C++ float type, otherwise from its description.
+template <typename Format = ValueFormat>
+typename Format::Bits StringToFloatBits(std::string_view text);
 
 // The characters a field admits: those of a display mode, or those of the float field.
 struct KeyClass

@@ -7,6 +7,8 @@
 #include "logic/reading/field_readers.h"
 #include "logic/value/c_literal.h"
 #include "logic/value/field_texts.h"
+#include "logic/value/float_pattern.h"
+#include "logic/value/float_reading.h"
 #include "logic/value/format_names.h"
 #include "logic/value/value_layout.h"
 #include "logic/value/value_views.h"
@@ -264,7 +266,7 @@ std::string WithinLength(std::string digits, std::size_t length)
 
 // Floats
 
-template <typename Format> struct FloatReading
+template <typename Format> struct FloatPaste
 {
     std::optional<typename Format::Bits> bits;
     std::string text; // the decimal digits as the field reads them, when the text was decimal
@@ -276,7 +278,7 @@ std::optional<typename Format::Bits> BitCastPattern(std::string_view text)
 {
     if (text.starts_with("std::"))
         text.remove_prefix(5);
-    const std::string opening = "bit_cast<" + std::string(FormatNames<Format>::cType) + ">(";
+    const std::string opening = "bit_cast<" + std::string(FormatNames<Format>.cType) + ">(";
     if (!text.starts_with(opening) || !text.ends_with(')'))
         return std::nullopt;
     const std::string_view inside
@@ -308,26 +310,42 @@ template <typename Format> typename Format::Bits SignOf(bool negative)
     return negative ? Format::signBit : 0;
 }
 
-template <typename Format> FloatReading<Format> NotANumber(std::string_view text)
+template <typename Format> FloatPaste<Format> NotANumber(std::string_view text)
 {
     return { {}, {}, Refused(Quoted(text) + " is not a number.") };
 }
 
 template <typename Format>
-FloatReading<Format> OutOfRange(bool large, bool negative, std::string_view text)
+FloatPaste<Format> OutOfRange(bool large, bool negative, std::string_view text)
 {
     if (large)
         return { {}, {},
-            Refused(Quoted(text) + " is beyond the " + std::string(FormatNames<Format>::name)
+            Refused(Quoted(text) + " is beyond the " + std::string(FormatNames<Format>.name)
                 + " range (largest "
-                + FloatFieldText<Format>(std::bit_cast<typename Format::Bits>(
-                    std::numeric_limits<typename Format::Float>::max()))
+                + FloatFieldText<Format>(
+                    static_cast<typename Format::Bits>(Format::format.LargestFinite()))
                 + ").") };
     return { SignOf<Format>(negative), {}, {} };
 }
 
+// A reading of a format that no C++ type holds, read from its description, with the text's sign.
 template <typename Format>
-FloatReading<Format> ReadHexFloat(std::string_view digits, bool negative, std::string_view text)
+FloatPaste<Format> Described(const FloatReading& described, bool negative, std::string_view text)
+{
+    switch (described.status) {
+    case ReadStatus::Valid:
+        return { static_cast<typename Format::Bits>(described.pattern) | SignOf<Format>(negative),
+            {}, {} };
+    case ReadStatus::BeyondLargestFinite:
+        return OutOfRange<Format>(true, negative, text);
+    case ReadStatus::Invalid:
+        break;
+    }
+    return NotANumber<Format>(text);
+}
+
+template <typename Format>
+FloatPaste<Format> PastedHexFloat(std::string_view digits, bool negative, std::string_view text)
 {
     const std::size_t p = digits.find_first_of("pP");
     const auto [mantissa, whole, fraction] = Split(digits.substr(0, p));
@@ -344,18 +362,23 @@ FloatReading<Format> ReadHexFloat(std::string_view digits, bool negative, std::s
     const std::optional<long> exponent = ExponentOf(digits.substr(p + 1));
     if (!exponent)
         return NotANumber<Format>(text);
-    typename Format::Float value = 0;
-    const auto [end, error] = std::from_chars(
-        digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
-    if (error == std::errc::result_out_of_range)
-        return OutOfRange<Format>(!IsBelowOne(digits, std::chars_format::hex), negative, text);
-    if (error != std::errc {} || end != digits.data() + digits.size())
-        return NotANumber<Format>(text);
-    return { std::bit_cast<typename Format::Bits>(value) | SignOf<Format>(negative), {}, {} };
+    if constexpr (!HasCppFloat<Format>) {
+        return Described<Format>(
+            ReadHexFloat(Format::format, "0x" + std::string(digits)), negative, text);
+    } else {
+        typename Format::Float value = 0;
+        const auto [end, error] = std::from_chars(
+            digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
+        if (error == std::errc::result_out_of_range)
+            return OutOfRange<Format>(!IsBelowOne(digits, std::chars_format::hex), negative, text);
+        if (error != std::errc {} || end != digits.data() + digits.size())
+            return NotANumber<Format>(text);
+        return { std::bit_cast<typename Format::Bits>(value) | SignOf<Format>(negative), {}, {} };
+    }
 }
 
 template <typename Format>
-FloatReading<Format> ReadDecimalFloat(std::string_view body, bool negative, std::string_view text)
+FloatPaste<Format> PastedDecimalFloat(std::string_view body, bool negative, std::string_view text)
 {
     const std::size_t e = body.find_first_of("eE");
     const auto [mantissa, whole, fraction] = Split(body.substr(0, e));
@@ -374,23 +397,31 @@ FloatReading<Format> ReadDecimalFloat(std::string_view body, bool negative, std:
                       "\".\".") };
         return NotANumber<Format>(text);
     }
-    FloatReading<Format> reading;
+    FloatPaste<Format> reading;
     reading.text = (negative ? "-" : "") + *wholeDigits;
     if (point != std::string_view::npos)
         reading.text += "." + std::string(fraction);
     if (e != std::string_view::npos)
         reading.text += std::string(body.substr(e));
-    typename Format::Float value = 0;
     const char* const start = reading.text.data() + (negative ? 1 : 0);
     const char* const end = reading.text.data() + reading.text.size();
-    const auto [stop, error] = std::from_chars(start, end, value);
-    if (error == std::errc::result_out_of_range)
-        return OutOfRange<Format>(
-            !IsBelowOne(std::string_view(start, end), std::chars_format::general), negative, text);
-    if (error != std::errc {} || stop != end)
-        return NotANumber<Format>(text);
-    reading.bits = std::bit_cast<typename Format::Bits>(value) | SignOf<Format>(negative);
-    return reading;
+    if constexpr (!HasCppFloat<Format>) {
+        const FloatPaste<Format> described = Described<Format>(
+            ReadDecimalFloat(Format::format, std::string_view(start, end)), negative, text);
+        reading.bits = described.bits;
+        return described.bits ? reading : described;
+    } else {
+        typename Format::Float value = 0;
+        const auto [stop, error] = std::from_chars(start, end, value);
+        if (error == std::errc::result_out_of_range)
+            return OutOfRange<Format>(
+                !IsBelowOne(std::string_view(start, end), std::chars_format::general), negative,
+                text);
+        if (error != std::errc {} || stop != end)
+            return NotANumber<Format>(text);
+        reading.bits = std::bit_cast<typename Format::Bits>(value) | SignOf<Format>(negative);
+        return reading;
+    }
 }
 
 // Whether a float's text after its sign ends in the suffix of a float type, which follows a
@@ -404,7 +435,7 @@ bool EndsInFloatSuffix(std::string_view body, std::string_view suffix)
         && (!hex || body.find_first_of("pP") != std::string_view::npos);
 }
 
-template <typename Format> FloatReading<Format> ReadFloat(std::string_view text)
+template <typename Format> FloatPaste<Format> ReadFloat(std::string_view text)
 {
     if (const auto pattern = BitCastPattern<Format>(text))
         return { pattern, {}, {} };
@@ -413,21 +444,29 @@ template <typename Format> FloatReading<Format> ReadFloat(std::string_view text)
     if (negative || body.starts_with('+'))
         body.remove_prefix(1);
     const bool hex = StartsWithEither(body, "0x", "0X");
-    if (EndsInFloatSuffix(body, FormatNames<Format>::cSuffix))
+    if (EndsInFloatSuffix(body, FormatNames<Format>.cSuffix))
         body.remove_suffix(1);
     const typename Format::Bits sign = SignOf<Format>(negative);
-    if (EqualIgnoringAsciiCase(body, "inf") || EqualIgnoringAsciiCase(body, "infinity"))
-        return { Format::infinity | sign, {}, {} };
-    if (EqualIgnoringAsciiCase(body, "nan"))
-        return { Format::quietNaN | sign, {}, {} };
+    // A format without an infinity has no number beyond its largest, and one without NaNs
+    // has no NaN.
+    if (EqualIgnoringAsciiCase(body, "inf") || EqualIgnoringAsciiCase(body, "infinity")) {
+        if (const std::optional<std::uint64_t> infinity = InfinityOf(Format::format))
+            return { static_cast<typename Format::Bits>(*infinity | sign), {}, {} };
+        return OutOfRange<Format>(true, negative, text);
+    }
+    if (EqualIgnoringAsciiCase(body, "nan")) {
+        if (const std::optional<std::uint64_t> nan = QuietNaNOf(Format::format))
+            return { static_cast<typename Format::Bits>(*nan | sign), {}, {} };
+        return NotANumber<Format>(text);
+    }
     if (hex)
-        return ReadHexFloat<Format>(body.substr(2), negative, text);
-    return ReadDecimalFloat<Format>(body, negative, text);
+        return PastedHexFloat<Format>(body.substr(2), negative, text);
+    return PastedDecimalFloat<Format>(body, negative, text);
 }
 
 template <typename Format> typename Format::Bits FieldReads(std::string_view text)
 {
-    return std::bit_cast<typename Format::Bits>(StringToFloat<Format>(text));
+    return StringToFloatBits<Format>(text);
 }
 
 // Why a single's literal ("0.1f") does not land in the field of a wider format: C rounds it to
@@ -440,14 +479,14 @@ template <typename Format> std::optional<std::string> WhySinglesLiteral(std::str
     if (body.starts_with('-') || body.starts_with('+'))
         body.remove_prefix(1);
     if (Format::totalBits <= Binary32::totalBits
-        || !EndsInFloatSuffix(body, FormatNames<Binary32>::cSuffix))
+        || !EndsInFloatSuffix(body, FormatNames<Binary32>.cSuffix))
         return std::nullopt;
     const std::string_view digits = text.substr(0, text.size() - 1);
-    const FloatReading<Format> nearest = ReadFloat<Format>(digits);
+    const FloatPaste<Format> nearest = ReadFloat<Format>(digits);
     if (!nearest.bits)
         return std::nullopt;
     std::string why = Quoted(text) + " is a single's literal: write " + Shown(digits)
-        + " for the nearest " + std::string(FormatNames<Format>::name);
+        + " for the nearest " + std::string(FormatNames<Format>.name);
     if (const std::optional<Binary32::Bits> single = ReadFloat<Binary32>(text).bits) {
         const auto widened = std::bit_cast<Bits>(
             static_cast<typename Format::Float>(std::bit_cast<Binary32::Float>(*single)));
@@ -508,9 +547,12 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted)
         return { {}, Refused("the text holds no number."), {} };
     if (std::optional<std::string> why = WhyTooLong(text, kLongestFloatText))
         return { {}, std::move(*why), {} };
-    if (const std::optional<std::string> why = WhySinglesLiteral<Format>(text))
-        return { {}, *why, {} };
-    const FloatReading<Format> reading = ReadFloat<Format>(text);
+    // Only a field wider than a single takes a single's literal for another number.
+    if constexpr (HasCppFloat<Format>) {
+        if (const std::optional<std::string> why = WhySinglesLiteral<Format>(text))
+            return { {}, *why, {} };
+    }
+    const FloatPaste<Format> reading = ReadFloat<Format>(text);
     if (!reading.bits)
         return { {}, reading.refusal, {} };
     const typename Format::Bits bits = *reading.bits;
@@ -527,6 +569,7 @@ PasteReadingOf<typename Format::Bits> PastedFloat(std::string_view pasted)
     template PasteReadingOf<L::Value> PastedFloat<L::Format>(std::string_view);
 TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_PASTED_FLOAT)
 #undef TALLYVEX_INSTANTIATE_PASTED_FLOAT
+template PasteReadingOf<Binary16::Bits> PastedFloat<Binary16>(std::string_view);
 
 template <typename Bits>
 PasteReadingOf<Bits> PastedAmid(std::string_view before, std::string_view pasted,

@@ -37,7 +37,7 @@ CommandLineValueOf<typename Format::Bits> ReadFloatView(std::u32string_view text
 {
     using Bits = typename Format::Bits;
     const CommandLineValueOf<Bits> unreadable { 0,
-        "is no " + std::string(FormatNames<Format>::name)
+        "is no " + std::string(FormatNames<Format>.name)
             + " that the float field reads: a number within its range, INF or NAN" };
     std::string codes;
     for (const char32_t c : text) {
@@ -45,10 +45,11 @@ CommandLineValueOf<typename Format::Bits> ReadFloatView(std::u32string_view text
             return unreadable;
         codes += static_cast<char>(c);
     }
-    const typename Format::Float value = StringToFloat<Format>(codes);
-    if (value == 0 && !WritesZero(WithoutBlanks(codes)))
+    const Bits pattern = StringToFloatBits<Format>(codes);
+    // A zero of either sign is read only from a text that writes a zero.
+    if ((pattern & ~Format::signBit) == 0 && !WritesZero(WithoutBlanks(codes)))
         return unreadable;
-    return { std::bit_cast<Bits>(value), {} };
+    return { pattern, {} };
 }
 
 bool IsBlankCode(char32_t c)

@@ -5,6 +5,8 @@
 #include "logic/reading/blanks_and_digits.h"
 #include "logic/value/display_mode.h"
 #include "logic/value/field_texts.h"
+#include "logic/value/float_pattern.h"
+#include "logic/value/float_text.h"
 #include "logic/value/format_names.h"
 #include "logic/value/value_layout.h"
 
@@ -35,7 +37,7 @@ std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode)
     // 0x00000000FFFFFFFF or 4294967295u alone would be an unsigned int, whose ~ or << differs.
     const bool wide = bits > kIntBits;
     if (!traits.cPrefix.empty())
-        return wide ? text + std::string(FormatNames<Binary64>::cPatternSuffix) : text;
+        return wide ? text + std::string(FormatNames<Binary64>.cPatternSuffix) : text;
     std::uint64_t magnitude = pattern;
     if (traits.isSigned) {
         // The field's top bit is the sign, as the digits write it.
@@ -49,33 +51,72 @@ std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode)
     // A decimal literal beyond int would be long, or unsigned nowhere: say it is unsigned.
     if (!traits.isSigned)
         return text
-            + std::string(wide ? FormatNames<Binary64>::cPatternSuffix
-                               : FormatNames<Binary32>::cPatternSuffix);
+            + std::string(
+                wide ? FormatNames<Binary64>.cPatternSuffix : FormatNames<Binary32>.cPatternSuffix);
     // A signed one says long long, as an unsigned one says unsigned long long, so that its
     // type is the same 64 bits on every platform: long is 32 bits on some.
     return text + "LL";
 }
 
+namespace {
+
+// A NaN, whose sign and payload no literal keeps, as its pattern cast to the type.
+std::string NaNLiteral(const FormatNaming& names, std::uint64_t pattern)
+{
+    std::string integer = "0x"
+        + DecToHex(static_cast<std::int64_t>(pattern), names.format.totalBits / 4)
+        + std::string(names.cPatternSuffix);
+    if (!names.cPatternType.empty())
+        integer = "static_cast<" + std::string(names.cPatternType) + ">(" + integer + ")";
+    return "std::bit_cast<" + std::string(names.cType) + ">(" + integer + ")";
+}
+
+// "1f" is no literal: a floating literal needs a point or an exponent.
+std::string WithPointOrExponent(std::string number)
+{
+    return number.find_first_of(".E") == std::string::npos ? number + ".0" : number;
+}
+
+} // namespace
+
 template <typename Format> std::string FloatLiteral(typename Format::Bits bits)
 {
-    using Names = FormatNames<Format>;
-    const auto value = std::bit_cast<typename Format::Float>(bits);
-    if (std::isnan(value))
-        return "std::bit_cast<" + std::string(Names::cType) + ">(0x"
-            + DecToHex(static_cast<std::int64_t>(bits), Format::totalBits / 4)
-            + std::string(Names::cPatternSuffix) + ")";
-    if (std::isinf(value))
-        return value < 0 ? "-INFINITY" : "INFINITY";
-    std::array<char, 32> digits {};
-    std::string text(
-        digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
-    const std::size_t exponent = text.find('e');
-    if (exponent != std::string::npos)
-        text[exponent] = 'E';
-    // "1f" is no literal: a floating literal needs a point or an exponent.
-    else if (text.find('.') == std::string::npos)
-        text += ".0";
-    return text + std::string(Names::cSuffix);
+    if constexpr (!HasCppFloat<Format>) {
+        return FloatLiteral(Format::format, bits);
+    } else {
+        const FormatNaming& names = FormatNames<Format>;
+        const auto value = std::bit_cast<typename Format::Float>(bits);
+        if (std::isnan(value))
+            return NaNLiteral(names, bits);
+        if (std::isinf(value))
+            return value < 0 ? "-INFINITY" : "INFINITY";
+        std::array<char, 32> digits {};
+        std::string text(
+            digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+        const std::size_t exponent = text.find('e');
+        if (exponent != std::string::npos)
+            text[exponent] = 'E';
+        return WithPointOrExponent(text) + std::string(names.cSuffix);
+    }
+}
+
+std::string FloatLiteral(const FloatFormat& format, std::uint64_t pattern)
+{
+    if (format == kBinary32)
+        return FloatLiteral<Binary32>(static_cast<Binary32::Bits>(pattern));
+    if (format == kBinary64)
+        return FloatLiteral<Binary64>(pattern);
+    const FormatNaming& names = NamesOf(format);
+    if (names.cType.empty())
+        return {};
+    pattern &= format.SignBit() | format.MagnitudeMask();
+    const auto [kind, negative] = Classify(format, pattern);
+    if (kind == FloatClass::NaN)
+        return NaNLiteral(names, pattern);
+    if (kind == FloatClass::Infinity)
+        return negative ? "-INFINITY" : "INFINITY";
+    return WithPointOrExponent(ViewNotation(ShortestDecimalDigits(format, pattern)))
+        + std::string(names.cSuffix);
 }
 
 // Written for every layout of the list.
@@ -83,6 +124,7 @@ template <typename Format> std::string FloatLiteral(typename Format::Bits bits)
     template std::string FloatLiteral<L::Format>(L::Value);
 TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_FLOAT_LITERAL)
 #undef TALLYVEX_INSTANTIATE_FLOAT_LITERAL
+template std::string FloatLiteral<Binary16>(Binary16::Bits);
 
 std::string StringLiteral(std::string_view codes)
 {

@@ -6,6 +6,7 @@
 // literal keeps, is C++20's std::bit_cast (from <bit>): C has no constant that keeps them.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/float_format.h"
 #include "logic/value/value_layout.h"
 
 #include <cstdint>
@@ -29,6 +30,12 @@ std::string IntegerLiteral(std::int64_t value, int bits, DisplayMode mode);
 // "1E-45f"; for a double "3.14", "5E-324"); the infinities as INFINITY and -INFINITY; a NaN as
 // std::bit_cast<float>(0x7FC00000u) or std::bit_cast<double>(0x7FF8000000000000ull).
 template <typename Format> std::string FloatLiteral(typename Format::Bits bits);
+
+// The same for the float of any `format` whose pattern is `pattern`, where C has a type for the
+// format: a half (binary16) as _Float16 with C's suffix f16 ("6.1035156E-05f16", "65504.0f16"),
+// its NaN as std::bit_cast<_Float16>(static_cast<unsigned short>(0x7E00u)); "" for a format
+// that C has no type for.
+std::string FloatLiteral(const FloatFormat& format, std::uint64_t pattern);
 
 // The bytes `codes` as a C string: printable ASCII as itself, quotes and backslashes escaped,
 // "?" as \? so that no trigraph ("??/") of older C and C++ can form, tab, newline and carriage

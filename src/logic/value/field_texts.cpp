@@ -1,6 +1,8 @@
 #include "logic/value/field_texts.h"
 
 #include "logic/charset/ascii.h"
+#include "logic/value/float_pattern.h"
+#include "logic/value/float_text.h"
 
 #include <algorithm>
 #include <array>
@@ -136,6 +138,23 @@ std::string DoubleToText(double value)
         return text + digits + std::string(static_cast<std::size_t>(whole - count), '0');
     return text + digits.substr(0, static_cast<std::size_t>(whole)) + '.'
         + digits.substr(static_cast<std::size_t>(whole));
+}
+
+std::string FloatPatternText(const FloatFormat& format, std::uint64_t pattern)
+{
+    const auto [kind, negative] = Classify(format, pattern);
+    switch (kind) {
+    case FloatClass::Zero:
+        return "0"; // negative zero too
+    case FloatClass::Infinity:
+        return negative ? "-INF" : "INF";
+    case FloatClass::NaN:
+        return negative ? "-NAN" : "NAN";
+    case FloatClass::Subnormal:
+    case FloatClass::Normal:
+        break;
+    }
+    return ViewNotation(ShortestDecimalDigits(format, pattern));
 }
 
 } // namespace tallyvex

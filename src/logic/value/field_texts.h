@@ -3,6 +3,7 @@
 // Number-to-text conversions of the views. Pure functions: no window, no locale.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/float_format.h"
 #include "logic/value/value_layout.h"
 
 #include <cstdint>
@@ -39,5 +40,11 @@ template <typename Format> std::string SingleToText(typename Format::Float value
 // one digit, a point and the rest before "E", a sign and at least two exponent digits
 // ("1.7976931348623157E+308", "5E-324"). Zero, infinities and NaNs as the single's text.
 std::string DoubleToText(double value);
+
+// The text of the float of any `format` whose pattern is `pattern`, as the double's: the
+// shortest decimal that reads back as the same pattern, in the single's notation; zero, the
+// infinities and the NaNs as the single's text. The format is read from its description, never
+// through a wider C++ float.
+std::string FloatPatternText(const FloatFormat& format, std::uint64_t pattern);
 
 } // namespace tallyvex

@@ -11,23 +11,26 @@
 // swap buttons (form/frmMain_commands.cpp). The hover's details name the float in their own
 // words (bit_details.cpp).
 
+#include "logic/value/float_format.h"
+
 #include <cstdint>
 #include <limits>
 
 namespace tallyvex {
 
-// An IEEE 754 binary interchange format stored in the unsigned integer `BitsType`: the sign at
-// the top bit, then `ExponentWidth` bits of biased exponent, then the fraction. Every other
-// figure follows from those, and the float type is checked to be that format.
-template <typename BitsType, typename FloatType, int ExponentWidth> struct IeeeBinary
+// A binary float format whose patterns are stored in the unsigned integer `BitsType`: its
+// description, and the figures of a pattern that follow from it. Every float function takes a
+// format through its description, so a format that no C++ type holds (binary16, the 8-bit
+// formats) is one of these without more.
+template <typename BitsType, FloatFormat Description> struct DescribedBinary
 {
     using Bits = BitsType;
-    using Float = FloatType;
 
-    static constexpr int totalBits = std::numeric_limits<Bits>::digits;
-    static constexpr int exponentBits = ExponentWidth;
-    static constexpr int fractionBits = totalBits - 1 - exponentBits;
-    static constexpr int bias = (1 << (exponentBits - 1)) - 1;
+    static constexpr FloatFormat format = Description;
+    static constexpr int totalBits = format.totalBits;
+    static constexpr int exponentBits = format.exponentBits;
+    static constexpr int fractionBits = format.fractionBits;
+    static constexpr int bias = format.Bias();
 
     static constexpr Bits signBit = Bits { 1 } << (totalBits - 1);
     static constexpr Bits fractionMask = (Bits { 1 } << fractionBits) - 1;
@@ -42,13 +45,40 @@ template <typename BitsType, typename FloatType, int ExponentWidth> struct IeeeB
     static constexpr Bits quietNaN = infinity | quietBit;
 
     static_assert(!std::numeric_limits<Bits>::is_signed);
-    static_assert(sizeof(Float) == sizeof(Bits) && std::numeric_limits<Float>::is_iec559);
-    static_assert(std::numeric_limits<Float>::digits == fractionBits + 1);
-    static_assert(std::numeric_limits<Float>::max_exponent == bias + 1);
+    static_assert(format.IsValid() && totalBits <= std::numeric_limits<Bits>::digits);
+};
+
+// An IEEE 754 binary interchange format that the C++ type `FloatType` holds, stored in the
+// unsigned integer `BitsType` of its width: the sign at the top bit, then `ExponentWidth` bits of
+// biased exponent, then the fraction. Its texts and readings may go through the C++ type; the
+// float type is checked to be that format.
+template <typename BitsType, typename FloatType, int ExponentWidth>
+struct IeeeBinary
+    : DescribedBinary<BitsType,
+          FloatFormat { std::numeric_limits<BitsType>::digits, ExponentWidth,
+              std::numeric_limits<BitsType>::digits - 1 - ExponentWidth, SpecialValues::Ieee }>
+{
+    using Float = FloatType;
+
+    static_assert(sizeof(Float) == sizeof(BitsType) && std::numeric_limits<Float>::is_iec559);
+    static_assert(std::numeric_limits<Float>::digits == IeeeBinary::fractionBits + 1);
+    static_assert(std::numeric_limits<Float>::max_exponent == IeeeBinary::bias + 1);
 };
 
 using Binary32 = IeeeBinary<std::uint32_t, float, 8>;
 using Binary64 = IeeeBinary<std::uint64_t, double, 11>;
+static_assert(Binary32::format == kBinary32 && Binary64::format == kBinary64);
+
+// IEEE 754 half precision, which no standard C++ type holds before C++23.
+using Binary16 = DescribedBinary<std::uint16_t, kBinary16>;
+
+// Whether a format's texts and readings may go through its C++ float type: only the type's
+// own format, never the nearest wider one.
+template <typename Format>
+concept HasCppFloat = requires
+{
+    typename Format::Float;
+};
 
 // The fields of a pattern of the format.
 template <typename Format> struct FloatFields

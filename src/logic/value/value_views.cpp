@@ -60,13 +60,21 @@ template <typename L> std::string AsciiCodes(typename L::Value value)
 template <typename L> std::string FloatViewText(typename L::Value value)
 {
     using Format = typename L::Format;
-    const auto number = std::bit_cast<typename Format::Float>(value);
-    if constexpr (std::is_same_v<Format, Binary32>)
-        return SingleToText<Format>(number);
-    else if constexpr (std::is_same_v<Format, Binary64>)
-        return DoubleToText(number);
+    if constexpr (Format::format == kBinary32)
+        return SingleToText<Format>(std::bit_cast<typename Format::Float>(value));
+    else if constexpr (Format::format == kBinary64)
+        return DoubleToText(std::bit_cast<typename Format::Float>(value));
     else
-        static_assert(std::is_same_v<Format, Binary64>, "a format needs its float view's text");
+        return FloatPatternText(Format::format, value);
+}
+
+std::string FloatViewText(const FloatFormat& format, std::uint64_t pattern)
+{
+    if (format == kBinary32)
+        return FloatViewText<Layout32>(static_cast<Layout32::Value>(pattern));
+    if (format == kBinary64)
+        return FloatViewText<Layout64>(pattern);
+    return FloatPatternText(format, pattern);
 }
 
 template <typename L> std::string ViewCodes(typename L::Value value, View view, DisplayMode mode)

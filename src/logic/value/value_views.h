@@ -6,6 +6,7 @@
 // the layout's view table.
 
 #include "logic/value/display_mode.h"
+#include "logic/value/float_format.h"
 #include "logic/value/value_layout.h"
 
 #include <array>
@@ -119,11 +120,25 @@ template <typename L> std::string AsciiCodes(typename L::Value value);
 // reads back as the same double.
 template <typename L> std::string FloatViewText(typename L::Value value);
 
-// The same for the float of `Format` whose pattern is `bits`, but negative zero, which the view
-// writes as 0, keeps its sign ("-0"): for a figure that is to read back as the same bits.
+// The float view's text of the float of `format` whose pattern is `pattern`: the single's and
+// the double's as above, any other format's the shortest that reads back as the same pattern,
+// written as the double's (FloatPatternText).
+std::string FloatViewText(const FloatFormat& format, std::uint64_t pattern);
+
+// The same, but negative zero, which the view writes as 0, keeps its sign ("-0"): for a figure
+// that is to read back as the same bits.
+inline std::string FloatFieldText(const FloatFormat& format, std::uint64_t pattern)
+{
+    return pattern == format.SignBit() ? "-0" : FloatViewText(format, pattern);
+}
+
+// The same for the float of `Format` whose pattern is `bits`.
 template <typename Format> std::string FloatFieldText(typename Format::Bits bits)
 {
-    return bits == Format::signBit ? "-0" : FloatViewText<ValueLayout<Format>>(bits);
+    if constexpr (HasCppFloat<Format>)
+        return bits == Format::signBit ? "-0" : FloatViewText<ValueLayout<Format>>(bits);
+    else
+        return FloatFieldText(Format::format, bits);
 }
 
 // The text of one view as its field holds it, in codes of the single-byte character set, with
