@@ -4,11 +4,16 @@
 
 #include "logic/contract/control_array.h"
 #include "logic/contract/controls.h"
+#include "logic/value/value_views.h"
 
 namespace tallyvex {
 
 struct FrmMainControls
 {
+    // The text box that shows `view`: txtBits, txtByte(i), txtWord(i), txtDword(i), txtLong,
+    // txtAscii or txtFloat; null where the window has none.
+    TextBox* Field(View view) const;
+
     ControlArray<CheckBox> chkBit { { "chkBit", "Bit " } };
     ControlArray<Label> lblBit { { "lblBit", "" } };
     std::unique_ptr<TextBox> txtBits;
