@@ -75,7 +75,9 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
 }
 
 // The field's own events are set, not those of its control array: the handlers are told the
-// view, which says which element it is, so a view needs no handler of its own.
+// view, which says which element it is, so no view needs a handler of its own, nor a view
+// that a window adds to its fields while it runs. A view whose field the window lacks has no
+// events to take.
 template <typename L> void FrmMainOf<L>::ConnectField(View view)
 {
     TextBox* field = form_.Field(view);

@@ -42,4 +42,29 @@ struct FrmMainControls
     Event<> RedoValue;
 };
 
+// Inline: every key typed into a field asks for it.
+inline TextBox* FrmMainControls::Field(View view) const
+{
+    const auto element = [&view](const ControlArray<TextBox>& fields) {
+        return fields.Exists(view.index) ? &fields(view.index) : nullptr;
+    };
+    switch (view.part) {
+    case Part::Bits:
+        return txtBits.get();
+    case Part::Byte:
+        return element(txtByte);
+    case Part::Word:
+        return element(txtWord);
+    case Part::Dword:
+        return element(txtDword);
+    case Part::Ascii:
+        return txtAscii.get();
+    case Part::Value:
+        return txtLong.get();
+    case Part::Float:
+        return txtFloat.get();
+    }
+    return nullptr;
+}
+
 } // namespace tallyvex
