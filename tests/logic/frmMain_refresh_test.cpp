@@ -163,5 +163,31 @@ TEST_F(FakeFormTest, AKeyIntoAByteFieldReadsTheBitBoxesAtMostAHundredTimes)
     EXPECT_LE(window.CheckBoxReads() - before, 100);
 }
 
+template <typename L> class EveryFieldTest : public FakeFormTestOf<L>
+{ };
+using BothLayouts = ::testing::Types<Layout32, Layout64>;
+TYPED_TEST_SUITE(EveryFieldTest, BothLayouts);
+
+// Every view of the table that has a field is connected through the field of its design name,
+// and its handlers are told that view: typing into the field locks it, and the edit is the
+// step of the view it names.
+TYPED_TEST(EveryFieldTest, TakesTheEditsOfItsOwnView)
+{
+    for (const ViewTraits& traits : ViewTableOf<TypeParam>) {
+        const std::string name = FieldOfView(traits.view);
+        ASSERT_TRUE(traits.hasField) << name;
+        EXPECT_EQ(this->window.controls().Field(traits.view), &this->Field(name)) << name;
+        if (traits.view == BitsView)
+            continue;
+        this->SetValue(0);
+        this->TypeOver(name, "1");
+        EXPECT_TRUE(this->HasBackColour(this->Field(name), FocusColour)) << name;
+        EXPECT_NE(this->Value(), 0u) << name;
+        EXPECT_EQ(this->form.UndoDescription(), traits.label) << name;
+        this->LeaveFields();
+        EXPECT_TRUE(this->HasBackColour(this->Field(name), FieldColour)) << name;
+    }
+}
+
 } // namespace
 } // namespace tallyvex::testing

@@ -1,7 +1,18 @@
+// The form's procedures are compiled here, in one unit: the files included below define the
+// members of each part of them, and the end of this file instantiates the whole class for every
+// layout of the list, so that a layout added to it needs no line here, and no member can be left
+// out of one. (An explicit instantiation makes only the members defined before it.)
 #include "logic/form/frmMain.h"
 
 #include "logic/details/bit_details.h"
 #include "logic/expression/expression_evaluator.h"
+#include "logic/form/frmMain_commands_inl.h"
+#include "logic/form/frmMain_details_and_clipboard_inl.h"
+#include "logic/form/frmMain_expression_inl.h"
+#include "logic/form/frmMain_history_inl.h"
+#include "logic/form/frmMain_keys_inl.h"
+#include "logic/form/frmMain_refresh_inl.h"
+#include "logic/form/frmMain_writers_inl.h"
 #include "logic/value/value_layout.h"
 
 #include <iterator>
@@ -33,37 +44,10 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
     chkBit.Click = [this](int Index) { chkBit_Click(Index); };
     optDec.Click = [this](int Index) { optDec_Click(Index); };
 
-    txtByte.GotFocus = [this](int Index) { txtByte_GotFocus(Index); };
-    txtByte.LostFocus = [this](int Index) { txtByte_LostFocus(Index); };
-    txtWord.GotFocus = [this](int Index) { txtWord_GotFocus(Index); };
-    txtWord.LostFocus = [this](int Index) { txtWord_LostFocus(Index); };
-    txtDword.GotFocus = [this](int Index) { txtDword_GotFocus(Index); };
-    txtDword.LostFocus = [this](int Index) { txtDword_LostFocus(Index); };
-    txtLong.GotFocus = [this] { txtLong_GotFocus(); };
-    txtLong.LostFocus = [this] { txtLong_LostFocus(); };
-    txtAscii.GotFocus = [this] { txtAscii_GotFocus(); };
-    txtAscii.LostFocus = [this] { txtAscii_LostFocus(); };
-    txtFloat.GotFocus = [this] { txtFloat_GotFocus(); };
-    txtFloat.LostFocus = [this] { txtFloat_LostFocus(); };
-    txtBits.LostFocus = [this] { txtBits_LostFocus(); };
-
-    txtByte.Change = [this](int Index) { txtByte_Change(Index); };
-    txtWord.Change = [this](int Index) { txtWord_Change(Index); };
-    txtDword.Change = [this](int Index) { txtDword_Change(Index); };
-    txtLong.Change = [this] { txtlong_Change(); };
-    txtAscii.Change = [this] { txtAscii_Change(); };
-    txtFloat.Change = [this] { txtFloat_Change(); };
-
-    txtByte.KeyPress
-        = [this](int Index, std::int16_t& KeyAscii) { txtByte_KeyPress(Index, KeyAscii); };
-    txtWord.KeyPress
-        = [this](int Index, std::int16_t& KeyAscii) { txtWord_KeyPress(Index, KeyAscii); };
-    txtDword.KeyPress
-        = [this](int Index, std::int16_t& KeyAscii) { txtDword_KeyPress(Index, KeyAscii); };
-    txtLong.KeyPress = [this](std::int16_t& KeyAscii) { txtLong_KeyPress(KeyAscii); };
-    txtAscii.KeyPress = [this](std::int16_t& KeyAscii) { txtAscii_KeyPress(KeyAscii); };
-    txtFloat.KeyPress = [this](std::int16_t& KeyAscii) { txtFloat_KeyPress(KeyAscii); };
-    txtBits.KeyPress = [this](std::int16_t& KeyAscii) { txtBits_KeyPress(KeyAscii); };
+    for (const ViewTraits& traits : ViewTableOf<L>) {
+        if (traits.hasField)
+            ConnectField(traits.view);
+    }
 
     txtExpression.Change = [this] { txtExpression_Change(); };
     txtExpression.KeyDown = [this](KeyCode& key) { txtExpression_KeyDown(key); };
@@ -83,57 +67,68 @@ template <typename L> void FrmMainOf<L>::ConnectEvents()
         AsOneStep(known ? Captions[Index] : "", [this, Index] { cmdFloats_Click(Index); });
     };
 
-    // The texts these build are built only when asked for, never in a refresh: hovering and
-    // screen readers ask for the details, copying and pasting run the rest.
-    txtByte.Details = [this](int Index, std::string& Text) { txtByte_Details(Index, Text); };
-    txtWord.Details = [this](int Index, std::string& Text) { txtWord_Details(Index, Text); };
-    txtDword.Details = [this](int Index, std::string& Text) { txtDword_Details(Index, Text); };
-    txtLong.Details = [this](std::string& Text) { txtLong_Details(Text); };
-    txtAscii.Details = [this](std::string& Text) { txtAscii_Details(Text); };
-    txtFloat.Details = [this](std::string& Text) { txtFloat_Details(Text); };
-
-    txtBits.CopyLiteral = [this](std::string& Text) { txtBits_CopyLiteral(Text); };
-    txtByte.CopyLiteral
-        = [this](int Index, std::string& Text) { txtByte_CopyLiteral(Index, Text); };
-    txtWord.CopyLiteral
-        = [this](int Index, std::string& Text) { txtWord_CopyLiteral(Index, Text); };
-    txtDword.CopyLiteral
-        = [this](int Index, std::string& Text) { txtDword_CopyLiteral(Index, Text); };
-    txtLong.CopyLiteral = [this](std::string& Text) { txtLong_CopyLiteral(Text); };
-    txtAscii.CopyLiteral = [this](std::string& Text) { txtAscii_CopyLiteral(Text); };
-    txtFloat.CopyLiteral = [this](std::string& Text) { txtFloat_CopyLiteral(Text); };
-
-    const auto allViews = [this](std::string& Text) { CopyAllViews(Text); };
-    txtBits.CopyViews = allViews;
-    txtByte.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
-    txtWord.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
-    txtDword.CopyViews = [this](int, std::string& Text) { CopyAllViews(Text); };
-    txtLong.CopyViews = allViews;
-    txtAscii.CopyViews = allViews;
-    txtFloat.CopyViews = allViews;
-
-    txtByte.Paste = [this](int Index, PastedText& Pasted) { txtByte_Paste(Index, Pasted); };
-    txtWord.Paste = [this](int Index, PastedText& Pasted) { txtWord_Paste(Index, Pasted); };
-    txtDword.Paste = [this](int Index, PastedText& Pasted) { txtDword_Paste(Index, Pasted); };
-    txtLong.Paste = [this](PastedText& Pasted) { txtLong_Paste(Pasted); };
-    txtAscii.Paste = [this](PastedText& Pasted) { txtAscii_Paste(Pasted); };
-    txtFloat.Paste = [this](PastedText& Pasted) { txtFloat_Paste(Pasted); };
-
     // Undo and redo of the value are the same from every field and from the window.
-    const auto undo = [this] { UndoValue(); };
-    const auto redo = [this] { RedoValue(); };
-    form_.UndoValue = undo;
-    form_.RedoValue = redo;
-    for (TextBox* field : { &txtBits, &txtLong, &txtAscii, &txtFloat }) {
-        field->UndoValue = undo;
-        field->RedoValue = redo;
+    form_.UndoValue = [this] { UndoValue(); };
+    form_.RedoValue = [this] { RedoValue(); };
+    txtExpression.UndoValue = [this] { UndoValue(); };
+    txtExpression.RedoValue = [this] { RedoValue(); };
+}
+
+// The field's own events are set, not those of its control array: the handlers are told the
+// view, which says which element it is, so no view needs a handler of its own, nor a view
+// that a window adds to its fields while it runs. A view whose field the window lacks has no
+// events to take.
+template <typename L> void FrmMainOf<L>::ConnectField(View view)
+{
+    TextBox* field = form_.Field(view);
+    if (!field)
+        return;
+    field->GotFocus = [this, view] { Field_GotFocus(view); };
+    field->LostFocus = [this, view] { Field_LostFocus(view); };
+    field->Change = [this, view] { Field_Change(view); };
+    field->KeyPress = [this, view](std::int16_t& KeyAscii) { Field_KeyPress(view, KeyAscii); };
+    field->Details = [this, view](std::string& Text) { Field_Details(view, Text); };
+    field->CopyLiteral = [this, view](std::string& Text) { Field_CopyLiteral(view, Text); };
+    field->CopyViews = [this](std::string& Text) { CopyAllViews(Text); };
+    field->Paste = [this, view](PastedText& Pasted) { Field_Paste(view, Pasted); };
+    field->UndoValue = [this] { UndoValue(); };
+    field->RedoValue = [this] { RedoValue(); };
+}
+
+template <typename L> int FrmMainOf<L>::FirstBitOf(View view)
+{
+    switch (view.part) {
+    case Part::Byte:
+        return FirstBitOfByte(view.index);
+    case Part::Word:
+        return FirstBitOfWord(view.index);
+    case Part::Dword:
+        return BitsPerDword * view.index;
+    case Part::Bits:
+    case Part::Ascii:
+    case Part::Value:
+    case Part::Float:
+        break;
     }
-    for (ControlArray<TextBox>* fields : { &txtByte, &txtWord, &txtDword }) {
-        fields->UndoValue = [this](int) { UndoValue(); };
-        fields->RedoValue = [this](int) { RedoValue(); };
+    return 0;
+}
+
+template <typename L> int FrmMainOf<L>::WidthOf(View view)
+{
+    switch (view.part) {
+    case Part::Byte:
+        return BitsPerByte;
+    case Part::Word:
+        return BitsPerWord;
+    case Part::Dword:
+        return BitsPerDword;
+    case Part::Bits:
+    case Part::Ascii:
+    case Part::Value:
+    case Part::Float:
+        break;
     }
-    txtExpression.UndoValue = undo;
-    txtExpression.RedoValue = redo;
+    return L::bits;
 }
 
 // The window holds bit 0's box and number; the others are made here as copies of them, each
@@ -169,7 +164,9 @@ template <typename L> void FrmMainOf<L>::DescribeBit(int Index)
     lblBit(Index).SetToolTipText(details);
 }
 
-template class FrmMainOf<Layout32>;
-template class FrmMainOf<Layout64>;
+// Every layout of the list, each once and whole: the members of the files above too.
+#define TALLYVEX_INSTANTIATE_FORM(L) template class FrmMainOf<L>;
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_INSTANTIATE_FORM)
+#undef TALLYVEX_INSTANTIATE_FORM
 
 } // namespace tallyvex

@@ -10,19 +10,19 @@
 //  1. Qt hands the key event to the field's line edit, TextBoxWidget::keyPressEvent
 //     (src/ui/text_box_widget.cpp). KeyAsciiOf makes it the character's code; a key that types
 //     no character (an arrow, a shortcut) goes straight to the line edit and no further here.
-//  2. RaiseKeyPress raises the KeyPress event of the field's TextBox, which the control array
-//     forwards with the field's Index to txtByte_KeyPress (frmMain_keys.cpp, connected in
-//     frmMain.cpp). Enter commits the field (CommitOnEnter); any other key meets the mode's
-//     length limit and FilterKey (field_readers.h), which may discard it (KeyAscii 0) or
-//     upper-case it.
+//  2. RaiseKeyPress raises the KeyPress event of the field's TextBox, txtByte(1), which
+//     ConnectField (frmMain.cpp) connected from the view table to Field_KeyPress with the
+//     field's view, ByteView(1) (frmMain_keys_inl.h; the design's txtByte_KeyPress). Enter
+//     commits the field (CommitOnEnter); any other key meets the mode's length limit and
+//     FilterKey (field_readers.h), which may discard it (KeyAscii 0) or upper-case it.
 //  3. Back in keyPressEvent, a key left as it was goes to the line edit, which types it over
 //     the selection; a replaced one is typed by TypeInstead. The line edit's textChanged signal
-//     makes the TextBox (src/ui/widget_controls.cpp) raise Change: txtByte_Change
-//     (frmMain_writers.cpp) reads the text with StringToByte and ByteToBin writes bits 8 to 15,
-//     one box at a time, in ascending order.
+//     makes the TextBox (src/ui/widget_controls.cpp) raise Change: Field_Change(ByteView(1))
+//     (frmMain_writers_inl.h; the design's txtByte_Change) reads the text with StringToByte and
+//     ByteToBin writes bits 8 to 15, one box at a time, in ascending order.
 //  4. Each box whose state changes (here bits 8, 9 and 10) emits toggled before the write
 //     returns; its CheckBox raises Click, and chkBit_Click runs RecalcFromBits
-//     (frmMain_refresh.cpp): the 32 boxes are read once, and BitsToText, BinToBytes and the
+//     (frmMain_refresh_inl.h): the 32 boxes are read once, and BitsToText, BinToBytes and the
 //     other formatters write each field's text from that value with ViewCodes (value_views.h).
 //     The field being typed in keeps its text: its Tag locks it from GotFocus to LostFocus.
 //  5. TextBox::SetText leaves a text that is already there alone; another goes into the line
@@ -33,7 +33,7 @@
 //  6. So the key refreshes the views three times, once for each bit it changed, and returns to
 //     the event loop, which paints what changed.
 //  7. When the user leaves the field, or presses Enter, the bits it changed since it took the
-//     focus become one step of the value's history (frmMain_history.cpp), which Ctrl+Z takes
+//     focus become one step of the value's history (frmMain_history_inl.h), which Ctrl+Z takes
 //     back once the field's own text has nothing left to undo.
 
 #include "logic/expression/expression_recall.h"
@@ -65,14 +65,14 @@ public:
     FrmMainOf(const FrmMainOf&) = delete;
     FrmMainOf& operator=(const FrmMainOf&) = delete;
 
-    // The refresh (frmMain_refresh.cpp): the bits read once, every view not being edited
+    // The refresh (frmMain_refresh_inl.h): the bits read once, every view not being edited
     // written from them in the mode that the option buttons select.
     void RecalcFromBits();
     DisplayMode GetOption() const;
     // The value the bit boxes hold: each box is read once.
     Value BitsValue() const;
 
-    // Writing values into the bits (frmMain_writers.cpp), as the fields' edits and the commands
+    // Writing values into the bits (frmMain_writers_inl.h), as the fields' edits and the commands
     // do: bytes and words take the low bits of the two's complement, and LongToBin takes a
     // count of ten-thousandths, as the 32-bit field reads its text.
     void ByteToBin(std::int16_t tByte, int tByteNum);
@@ -83,7 +83,7 @@ public:
     // writes its bits as the writers do, so every view follows as after an edit.
     void ShowGivenValue(Value pattern, DisplayMode mode);
 
-    // Undo and redo of the value (frmMain_history.cpp). A step is one bit box clicked, one
+    // Undo and redo of the value (frmMain_history_inl.h). A step is one bit box clicked, one
     // command, or one field's edit from the moment it took the focus, or was last committed,
     // until Enter or leaving it; a mode is no step. Undo and redo write the bits back, and
     // every view, the field being edited too, shows them. The descriptions name the step in
@@ -106,8 +106,32 @@ private:
     void Form_Load();
     void DescribeBit(int Index);
 
-    // The refresh's parts and its events (frmMain_refresh.cpp); a field holding the focus is
-    // locked.
+    // One handler for each event of the fields, connected in frmMain.cpp to the field of every
+    // view of the layout's view table that has one: the handler is told the view, and goes by
+    // its part only where the fields differ. txtByte_KeyPress(Index, KeyAscii) is thus
+    // Field_KeyPress(ByteView(Index), KeyAscii), txtlong_Change is Field_Change(ValueView), and
+    // so on for every field and event.
+    // The lock while a field holds the focus (frmMain_refresh_inl.h).
+    void Field_GotFocus(View view);
+    void Field_LostFocus(View view);
+    // Edits read back into the bits (frmMain_writers_inl.h).
+    void Field_Change(View view);
+    // The keys a field admits (frmMain_keys_inl.h).
+    void Field_KeyPress(View view, std::int16_t& KeyAscii);
+    // Built only when asked for, never in a refresh: hovering and screen readers ask for the
+    // details, copying and pasting run the rest (frmMain_details_and_clipboard_inl.h).
+    void Field_Details(View view, std::string& Text);
+    void Field_CopyLiteral(View view, std::string& Text);
+    void Field_Paste(View view, PastedText& Pasted);
+    void ConnectField(View view);
+    // The field of a view connected to the handlers: the window has it.
+    TextBox& FieldOf(View view) const { return *form_.Field(view); }
+    // The bits a view shows: a byte, a word or a dword from its first bit, or the whole value.
+    static int FirstBitOf(View view);
+    static int WidthOf(View view);
+
+    // The refresh's parts and its events (frmMain_refresh_inl.h); a field holding the focus is
+    // locked. `tDec`, as the design names it, is the display mode, hex as well as decimal.
     void BitsToText(Value value, DisplayMode tDec);
     void BinToBytes(Value value, DisplayMode tDec);
     void BinToWords(Value value, DisplayMode tDec);
@@ -117,53 +141,28 @@ private:
     void BinToFloat(Value value, DisplayMode tDec);
     void chkBit_Click(int Index);
     void optDec_Click(int Index);
-    void txtByte_GotFocus(int Index);
-    void txtByte_LostFocus(int Index);
-    void txtWord_GotFocus(int Index);
-    void txtWord_LostFocus(int Index);
-    void txtDword_GotFocus(int Index);
-    void txtDword_LostFocus(int Index);
-    void txtLong_GotFocus();
-    void txtLong_LostFocus();
-    void txtAscii_GotFocus();
-    void txtAscii_LostFocus();
-    void txtFloat_GotFocus();
-    void txtFloat_LostFocus();
-    void txtBits_LostFocus();
     // Writes the view's text into `field` unless the field is locked.
     void ShowView(TextBox& field, Value value, View view, DisplayMode tDec);
     // `view` is the field's, which names the step its edit makes.
     void LockField(TextBox& field, View view);
     void UnlockField(TextBox& field);
 
-    // Edits read back into the bits (frmMain_writers.cpp).
-    void txtByte_Change(int Index);
-    void txtWord_Change(int Index);
-    void txtDword_Change(int Index);
-    void txtlong_Change();
-    void txtAscii_Change();
-    void txtFloat_Change();
+    // The writers' parts (frmMain_writers_inl.h).
     // Sets `count` bits from bit `first` up to the low bits of `pattern`, in ascending order.
     void WriteBits(int first, int count, std::uint64_t pattern);
     // Ends a write of the procedures' own; when the outermost ends, the expression's result
     // follows the value it left.
     void EndWrite();
+    void WriteCharacters();
+    void WriteFloatText();
 
-    // Keystroke rules (frmMain_keys.cpp)
-    void txtByte_KeyPress(int Index, std::int16_t& KeyAscii);
-    void txtWord_KeyPress(int Index, std::int16_t& KeyAscii);
-    void txtDword_KeyPress(int Index, std::int16_t& KeyAscii);
-    void txtLong_KeyPress(std::int16_t& KeyAscii);
-    void txtAscii_KeyPress(std::int16_t& KeyAscii);
-    void txtFloat_KeyPress(std::int16_t& KeyAscii);
-    void txtBits_KeyPress(std::int16_t& KeyAscii);
-    // `view` is the field's: its text stands for the bits while it is the view's text.
-    void CommitOnEnter(
-        TextBox& field, View view, std::int16_t& KeyAscii, const std::function<void()>& change);
+    // The keystroke rules' parts (frmMain_keys_inl.h).
+    // Enter commits the field of `view`: its text stands for the bits while it is the view's.
+    void CommitOnEnter(View view, std::int16_t& KeyAscii);
     // `bits` is the field's width, which with the mode gives its length.
     void FilterNumberKey(const TextBox& field, int bits, std::int16_t& KeyAscii);
 
-    // Bit commands (frmMain_commands.cpp)
+    // Bit commands (frmMain_commands_inl.h)
     void cmdSet_Click();
     void cmdClr_Click();
     void cmdInvert_Click();
@@ -173,7 +172,7 @@ private:
     void cmdFloats_Click(int Index);
     void SwapBits(int a, int b);
 
-    // The history's parts (frmMain_history.cpp)
+    // The history's parts (frmMain_history_inl.h)
     // Records what changed the value since the last step, if anything did.
     void RecordStep(std::string description);
     // Ends the edit of the field holding the focus, or of the last one, as a step.
@@ -183,7 +182,7 @@ private:
     // Writes a value taken from the history, which is no new step, and shows it in every view.
     void ShowFromHistory(Value value);
 
-    // The line of expressions (frmMain_expression.cpp): its result follows the value and the
+    // The line of expressions (frmMain_expression_inl.h): its result follows the value and the
     // mode; Enter writes the result into the bits as one step.
     void txtExpression_Change();
     void txtExpression_KeyDown(KeyCode& key);
@@ -194,29 +193,10 @@ private:
     // Shows `result` under the line unless it shows already.
     void ShowResult(LineResult result);
 
-    // Details on hover and for screen readers, copying as code, pasting literals
-    // (frmMain_details_and_clipboard.cpp)
-    void txtByte_Details(int Index, std::string& Text);
-    void txtWord_Details(int Index, std::string& Text);
-    void txtDword_Details(int Index, std::string& Text);
-    void txtLong_Details(std::string& Text);
-    void txtAscii_Details(std::string& Text);
-    void txtFloat_Details(std::string& Text);
-    void txtBits_CopyLiteral(std::string& Text);
-    void txtByte_CopyLiteral(int Index, std::string& Text);
-    void txtWord_CopyLiteral(int Index, std::string& Text);
-    void txtDword_CopyLiteral(int Index, std::string& Text);
-    void txtLong_CopyLiteral(std::string& Text);
-    void txtAscii_CopyLiteral(std::string& Text);
-    void txtFloat_CopyLiteral(std::string& Text);
+    // The details' and the clipboard's parts (frmMain_details_and_clipboard_inl.h).
     void CopyAllViews(std::string& Text);
-    void txtByte_Paste(int Index, PastedText& Pasted);
-    void txtWord_Paste(int Index, PastedText& Pasted);
-    void txtDword_Paste(int Index, PastedText& Pasted);
-    void txtLong_Paste(PastedText& Pasted);
-    void txtAscii_Paste(PastedText& Pasted);
-    void txtFloat_Paste(PastedText& Pasted);
     void NumberField_Paste(int bits, PastedText& Pasted);
+    void PasteFloat(PastedText& Pasted);
 
     FrmMainControls& form_;
     ControlArray<CheckBox>& chkBit;
@@ -264,8 +244,9 @@ private:
 using FrmMain = FrmMainOf<Layout32>;
 using FrmMain64 = FrmMainOf<Layout64>;
 
-// Each file of the form instantiates the procedures it defines, for both widths.
-extern template class FrmMainOf<Layout32>;
-extern template class FrmMainOf<Layout64>;
+// frmMain.cpp instantiates the procedures, whole, for every layout of the list.
+#define TALLYVEX_DECLARE_FORM(L) extern template class FrmMainOf<L>;
+TALLYVEX_FOR_EACH_LAYOUT(TALLYVEX_DECLARE_FORM)
+#undef TALLYVEX_DECLARE_FORM
 
 } // namespace tallyvex

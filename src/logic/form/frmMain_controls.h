@@ -4,11 +4,16 @@
 
 #include "logic/contract/control_array.h"
 #include "logic/contract/controls.h"
+#include "logic/value/value_views.h"
 
 namespace tallyvex {
 
 struct FrmMainControls
 {
+    // The text box that shows `view`: txtBits, txtByte(i), txtWord(i), txtDword(i), txtLong,
+    // txtAscii or txtFloat; null where the window has none.
+    TextBox* Field(View view) const;
+
     ControlArray<CheckBox> chkBit { { "chkBit", "Bit " } };
     ControlArray<Label> lblBit { { "lblBit", "" } };
     std::unique_ptr<TextBox> txtBits;
@@ -36,5 +41,30 @@ struct FrmMainControls
     Event<> UndoValue;
     Event<> RedoValue;
 };
+
+// Inline: every key typed into a field asks for it.
+inline TextBox* FrmMainControls::Field(View view) const
+{
+    const auto element = [&view](const ControlArray<TextBox>& fields) {
+        return fields.Exists(view.index) ? &fields(view.index) : nullptr;
+    };
+    switch (view.part) {
+    case Part::Bits:
+        return txtBits.get();
+    case Part::Byte:
+        return element(txtByte);
+    case Part::Word:
+        return element(txtWord);
+    case Part::Dword:
+        return element(txtDword);
+    case Part::Ascii:
+        return txtAscii.get();
+    case Part::Value:
+        return txtLong.get();
+    case Part::Float:
+        return txtFloat.get();
+    }
+    return nullptr;
+}
 
 } // namespace tallyvex

@@ -76,8 +76,7 @@ std::uint64_t StringToFloatBits(const FloatFormat& format, std::string_view text
 
 // The same as the pattern of `Format` (read for Binary16, Binary32 and Binary64): through
 // StringToFloat for a format of a C++ float type, otherwise from its description.
-template <typename Format = ValueFormat>
-typename Format::Bits StringToFloatBits(std::string_view text);
+template <typename Format> typename Format::Bits StringToFloatBits(std::string_view text);
 
 // The characters a field admits: those of a display mode, or those of the float field.
 struct KeyClass

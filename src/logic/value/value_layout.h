@@ -8,8 +8,7 @@
 // is kept where it is used, and a layout missing there does not compile: its views' names
 // (ViewTableOf, value_views.h), its float's names and view text (format_names.h,
 // FloatViewText), and for a layout with a window, that window (ui/open_windows.cpp) and its
-// swap buttons (form/frmMain_commands.cpp). The hover's details name the float in their own
-// words (bit_details.cpp).
+// swap buttons (form/frmMain_commands_inl.h).
 
 #include "logic/value/float_format.h"
 

@@ -51,46 +51,48 @@ struct ViewTraits
     View view;
     std::string_view label; // as the window heads the view
     bool inDisplayMode; // written in the display mode: the bytes, words, dwords and the value
+    bool hasField; // the window shows it in a field, whose events the form's handlers take
 };
 
 // The views of a layout in the window's order: the bit text, the bytes from the highest, the
-// words and dwords from the highest, the characters, the value and the float.
+// words and dwords from the highest, the characters, the value and the float. Printing shows
+// every view; the window connects the field of each view that has one.
 template <typename L> inline constexpr std::array<ViewTraits, 0> ViewTableOf {};
 
 template <>
 inline constexpr std::array<ViewTraits, 10> ViewTableOf<Layout32> { {
-    { BitsView, "Bits", false },
-    { ByteView(3), "Byte 3", true },
-    { ByteView(2), "Byte 2", true },
-    { ByteView(1), "Byte 1", true },
-    { ByteView(0), "Byte 0", true },
-    { WordView(1), "High Word", true },
-    { WordView(0), "Low Word", true },
-    { AsciiView, "Ascii", false },
-    { ValueView, "32 Bit Value", true },
-    { FloatView, "32 Bit IEEE Float", false },
+    { BitsView, "Bits", false, true },
+    { ByteView(3), "Byte 3", true, true },
+    { ByteView(2), "Byte 2", true, true },
+    { ByteView(1), "Byte 1", true, true },
+    { ByteView(0), "Byte 0", true, true },
+    { WordView(1), "High Word", true, true },
+    { WordView(0), "Low Word", true, true },
+    { AsciiView, "Ascii", false, true },
+    { ValueView, "32 Bit Value", true, true },
+    { FloatView, "32 Bit IEEE Float", false, true },
 } };
 
 template <>
 inline constexpr std::array<ViewTraits, 18> ViewTableOf<Layout64> { {
-    { BitsView, "Bits", false },
-    { ByteView(7), "Byte 7", true },
-    { ByteView(6), "Byte 6", true },
-    { ByteView(5), "Byte 5", true },
-    { ByteView(4), "Byte 4", true },
-    { ByteView(3), "Byte 3", true },
-    { ByteView(2), "Byte 2", true },
-    { ByteView(1), "Byte 1", true },
-    { ByteView(0), "Byte 0", true },
-    { WordView(3), "Word 3", true },
-    { WordView(2), "Word 2", true },
-    { WordView(1), "Word 1", true },
-    { WordView(0), "Word 0", true },
-    { DwordView(1), "High 32 Bits", true },
-    { DwordView(0), "Low 32 Bits", true },
-    { AsciiView, "Ascii", false },
-    { ValueView, "64 Bit Value", true },
-    { FloatView, "64 Bit IEEE Double", false },
+    { BitsView, "Bits", false, true },
+    { ByteView(7), "Byte 7", true, true },
+    { ByteView(6), "Byte 6", true, true },
+    { ByteView(5), "Byte 5", true, true },
+    { ByteView(4), "Byte 4", true, true },
+    { ByteView(3), "Byte 3", true, true },
+    { ByteView(2), "Byte 2", true, true },
+    { ByteView(1), "Byte 1", true, true },
+    { ByteView(0), "Byte 0", true, true },
+    { WordView(3), "Word 3", true, true },
+    { WordView(2), "Word 2", true, true },
+    { WordView(1), "Word 1", true, true },
+    { WordView(0), "Word 0", true, true },
+    { DwordView(1), "High 32 Bits", true, true },
+    { DwordView(0), "Low 32 Bits", true, true },
+    { AsciiView, "Ascii", false, true },
+    { ValueView, "64 Bit Value", true, true },
+    { FloatView, "64 Bit IEEE Double", false, true },
 } };
 
 template <typename L> constexpr std::string_view LabelOf(View view)

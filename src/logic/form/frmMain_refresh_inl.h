@@ -1,3 +1,7 @@
+#pragma once
+
+// The refresh cycle and the fields' lock, compiled in frmMain.cpp.
+
 #include "logic/form/frmMain.h"
 #include "logic/value/value_layout.h"
 
@@ -5,6 +9,8 @@ namespace tallyvex {
 
 namespace {
 
+// The edit lock lives in the field's Tag, "1" while it holds the focus; "0", or empty before
+// it first had the focus, leaves it free.
 bool IsLocked(const TextBox& field)
 {
     return field.Tag() == "1";
@@ -133,64 +139,24 @@ template <typename L> void FrmMainOf<L>::UnlockField(TextBox& field)
     RecalcFromBits();
 }
 
-template <typename L> void FrmMainOf<L>::txtByte_GotFocus(int Index)
+// The focus handlers of every field: txtByte_GotFocus, txtWord_GotFocus, txtDword_GotFocus,
+// txtLong_GotFocus, txtAscii_GotFocus and txtFloat_GotFocus lock the field. The bit text takes no
+// edits, so nothing locks it.
+template <typename L> void FrmMainOf<L>::Field_GotFocus(View view)
 {
-    LockField(txtByte(Index), ByteView(Index));
-}
-template <typename L> void FrmMainOf<L>::txtByte_LostFocus(int Index)
-{
-    UnlockField(txtByte(Index));
-}
-template <typename L> void FrmMainOf<L>::txtWord_GotFocus(int Index)
-{
-    LockField(txtWord(Index), WordView(Index));
-}
-template <typename L> void FrmMainOf<L>::txtWord_LostFocus(int Index)
-{
-    UnlockField(txtWord(Index));
-}
-template <typename L> void FrmMainOf<L>::txtDword_GotFocus(int Index)
-{
-    LockField(txtDword(Index), DwordView(Index));
-}
-template <typename L> void FrmMainOf<L>::txtDword_LostFocus(int Index)
-{
-    UnlockField(txtDword(Index));
-}
-template <typename L> void FrmMainOf<L>::txtLong_GotFocus()
-{
-    LockField(txtLong, ValueView);
-}
-template <typename L> void FrmMainOf<L>::txtLong_LostFocus()
-{
-    UnlockField(txtLong);
-}
-template <typename L> void FrmMainOf<L>::txtAscii_GotFocus()
-{
-    LockField(txtAscii, AsciiView);
-}
-template <typename L> void FrmMainOf<L>::txtAscii_LostFocus()
-{
-    UnlockField(txtAscii);
-}
-template <typename L> void FrmMainOf<L>::txtFloat_GotFocus()
-{
-    LockField(txtFloat, FloatView);
-}
-template <typename L> void FrmMainOf<L>::txtFloat_LostFocus()
-{
-    UnlockField(txtFloat);
+    if (view.part != Part::Bits)
+        LockField(FieldOf(view), view);
 }
 
-// The bit text is never read back, and the window lets no edit into it; should a toolkit let
-// one through, it is undone as soon as the user leaves the field: no view may disagree with the
-// bits once the focus moves on.
-template <typename L> void FrmMainOf<L>::txtBits_LostFocus()
+// txtByte_LostFocus and the others unlock the field. The bit text is never read back, and the
+// window lets no edit into it; should a toolkit let one through, txtBits_LostFocus undoes it: no
+// view may disagree with the bits once the focus moves on.
+template <typename L> void FrmMainOf<L>::Field_LostFocus(View view)
 {
-    RecalcFromBits();
+    if (view.part == Part::Bits)
+        RecalcFromBits();
+    else
+        UnlockField(FieldOf(view));
 }
-
-template class FrmMainOf<Layout32>;
-template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

@@ -1,3 +1,7 @@
+#pragma once
+
+// The value's undo and redo, compiled in frmMain.cpp.
+
 #include "logic/form/frmMain.h"
 #include "logic/value/value_layout.h"
 
@@ -80,8 +84,5 @@ template <typename L> std::string FrmMainOf<L>::RedoDescription() const
 {
     return CanRedo() ? History.RedoDescription() : std::string();
 }
-
-template class FrmMainOf<Layout32>;
-template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

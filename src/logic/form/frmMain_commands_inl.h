@@ -1,3 +1,7 @@
+#pragma once
+
+// The bit commands, compiled in frmMain.cpp.
+
 #include "logic/form/frmMain.h"
 #include "logic/value/value_layout.h"
 
@@ -114,8 +118,5 @@ template <typename L> void FrmMainOf<L>::cmdFloats_Click(int Index)
     WriteBits(0, L::bits, Patterns[Index]);
     txtBits.SetFocus();
 }
-
-template class FrmMainOf<Layout32>;
-template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex

@@ -1,3 +1,7 @@
+#pragma once
+
+// The line of expressions, compiled in frmMain.cpp.
+
 #include "logic/expression/expression_evaluator.h"
 #include "logic/form/frmMain.h"
 #include "logic/value/value_layout.h"
@@ -109,8 +113,5 @@ template <typename L> void FrmMainOf<L>::txtExpression_Refused()
             + std::to_string(LongestExpression) + " characters",
         {}, std::nullopt });
 }
-
-template class FrmMainOf<Layout32>;
-template class FrmMainOf<Layout64>;
 
 } // namespace tallyvex
