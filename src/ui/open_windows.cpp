@@ -132,6 +132,12 @@ private:
     FrmMainOf<L> form_ { window_.controls() };
 };
 
+// The window of each layout that has a designed one, made whole here: where its only
+// construction is in the generic lambda that dispatches the width, clang 14 makes none of its
+// virtual members, and the program does not link.
+template class OpenWindows::WindowOf<Layout32>;
+template class OpenWindows::WindowOf<Layout64>;
+
 OpenWindows::OpenWindows() = default;
 OpenWindows::~OpenWindows() = default;
 
